@@ -1,0 +1,14 @@
+# Runs one headless play script against a fresh store. A first line "#! --scene NAME ..." adds options.
+get_filename_component(name ${SCRIPT} NAME_WE)
+set(store "${CMAKE_CURRENT_BINARY_DIR}/script_store_${name}")
+file(REMOVE "${store}")
+file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
+set(extra "")
+if(first_line MATCHES "^#!(.*)$")
+  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+execute_process(COMMAND ${VIDIRU} --headless --store ${store} ${extra} --script ${SCRIPT}
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "script ${name} failed with status ${rc}")
+endif()
