@@ -1,0 +1,149 @@
+// vidiru: the game. Picks the backend from the command line and runs the loop.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/script/script_runner.h"
+
+namespace {
+
+const char* usage_text =
+    "usage: vidiru [options]\n"
+    "  --headless            no window and no audio device; fixed 60 fps frames, deterministic with --seed\n"
+    "  --script FILE         run a play script (one command a line; - reads standard input), then exit\n"
+    "  --scene NAME          start in this scene (a name from content/scenes, or a .json file);\n"
+    "                        default: build index 0\n"
+    "  --device KIND         desktop (default) or handheld\n"
+    "  --store PATH          progress store file (default: $XDG_DATA_HOME/vidiru/progress.json)\n"
+    "  --seed N              seed of the random source\n"
+    "  --frames N            headless without a script: run N frames, then exit\n"
+    "  --log FILE            write the trace log to FILE instead of standard error\n"
+    "  --content DIR         content folder (default: the source tree's content/)\n"
+    "  --help                this text\n";
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string scene;
+    std::string device = "desktop";
+    std::optional<std::string> store;
+    std::optional<unsigned> seed;
+    long frames = -1;
+    std::string log_file;
+    std::string content;
+};
+
+bool parse(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            std::fputs(usage_text, stdout);
+            std::exit(0);
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--device") {
+            if (!value(o.device)) return false;
+            if (o.device != "desktop" && o.device != "handheld") {
+                error = "--device is desktop or handheld";
+                return false;
+            }
+        } else if (a == "--store") {
+            if (!value(v)) return false;
+            o.store = v;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            try {
+                o.seed = unsigned(std::stoul(v));
+            } catch (...) {
+                error = "--seed takes a number";
+                return false;
+            }
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            try {
+                o.frames = std::stol(v);
+            } catch (...) {
+                error = "--frames takes a number";
+                return false;
+            }
+        } else if (a == "--log") {
+            if (!value(o.log_file)) return false;
+        } else if (a == "--content") {
+            if (!value(o.content)) return false;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    std::string error;
+    if (!parse(argc, argv, opt, error)) {
+        std::fprintf(stderr, "vidiru: %s\n%s", error.c_str(), usage_text);
+        return 2;
+    }
+    if (!opt.log_file.empty()) vid::log_to_file(opt.log_file);
+
+    vid::EngineOptions eo;
+    if (!opt.content.empty()) eo.content_root = opt.content;
+    eo.store_path = opt.store ? *opt.store : vid::Store::default_path();
+    eo.device = opt.device == "handheld" ? vid::DeviceClass::Handheld : vid::DeviceClass::Desktop;
+    eo.seed = opt.seed ? *opt.seed : std::random_device{}();
+    vid::Engine engine(eo);
+
+    if (!opt.headless) {
+        vid::log("this build has no window yet: running headless in real time (Ctrl+C quits)");
+    }
+
+    const std::string first = opt.scene.empty() ? (engine.scenes().build_list().empty() ? std::string("splash_screen")
+                                                                                        : engine.scenes().build_list()[0])
+                                                : opt.scene;
+    if (!engine.scenes().load_now(first)) {
+        std::fprintf(stderr, "vidiru: cannot start in scene \"%s\" (see the log)\n", first.c_str());
+        return 1;
+    }
+
+    if (!opt.script.empty()) {
+        if (opt.script == "-") return vid::run_script(engine, std::cin, "stdin", std::cout);
+        std::ifstream in(opt.script);
+        if (!in) {
+            std::fprintf(stderr, "vidiru: cannot open script %s\n", opt.script.c_str());
+            return 1;
+        }
+        return vid::run_script(engine, in, opt.script, std::cout);
+    }
+
+    const float dt = vid::Clock::frame_cap;
+    for (long n = 0; !engine.quit_requested() && (opt.frames < 0 || n < opt.frames); ++n) {
+        const auto frame_start = std::chrono::steady_clock::now();
+        engine.frame(dt);
+        if (!opt.headless) std::this_thread::sleep_until(frame_start + std::chrono::duration<float>(dt));
+    }
+    return 0;
+}

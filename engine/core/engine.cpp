@@ -1,0 +1,83 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+
+namespace vid {
+namespace {
+Engine* the_engine = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      store_(options_.store_path),
+      random_(options_.seed),
+      scenes_(options_.content_root, &clock_.time) {
+    if (the_engine) {
+        log("a second engine was created while one runs");
+        std::abort();
+    }
+    the_engine = this;
+    input_.device_class = options_.device;
+}
+
+Engine::~Engine() {
+    scenes_.unload();
+    the_engine = nullptr;
+}
+
+Engine& Engine::get() { return *the_engine; }
+bool Engine::exists() { return the_engine != nullptr; }
+
+void Engine::frame(float real_dt) {
+    Clock& c = clock_;
+    c.unscaled_delta_time = std::clamp(real_dt, 0.0f, Clock::max_delta_time);
+    c.delta_time = c.unscaled_delta_time * c.time_scale;
+    c.unscaled_time += c.unscaled_delta_time;
+    c.time += c.delta_time;
+    ++c.frame_count;
+
+    Scene* scene = scenes_.active();
+    if (scene) {
+        scene->scheduler().set_now(c.time);
+        scene->run_starts();
+
+        c.fixed_accumulator += c.delta_time;
+        const float frame_delta = c.delta_time;
+        while (c.fixed_accumulator + 1e-7 >= Clock::fixed_delta_time && scenes_.active() == scene) {
+            c.fixed_accumulator -= Clock::fixed_delta_time;
+            c.fixed_time += Clock::fixed_delta_time;
+            c.in_fixed_step = true;
+            c.delta_time = Clock::fixed_delta_time;
+            scene->fixed_step(Clock::fixed_delta_time);
+            c.in_fixed_step = false;
+            c.delta_time = frame_delta;
+        }
+
+        scene->update();
+        scene->scheduler().tick(c.time);
+        scene->late_update();
+        if (after_frame) after_frame();
+        scene->end_of_frame();
+    } else if (after_frame) {
+        after_frame();
+    }
+    scenes_.apply_pending();
+    input_.end_frame();
+}
+
+void Engine::request_quit() {
+    log("quit requested");
+    quit_ = true;
+}
+
+void Engine::open_url(const std::string& url) {
+    if (url_opener)
+        url_opener(url);
+    else
+        log("open url (no browser in this run): ", url);
+}
+
+}  // namespace vid

@@ -1,0 +1,75 @@
+#pragma once
+// The running game: clock, input, progress store, random source and scenes, and the frame loop
+// that drives them. Exactly one exists while the game (or a test) runs; components reach it
+// through the short helpers below.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/store.h"
+#include "engine/time/clock.h"
+#include "engine/time/random.h"
+
+namespace vid {
+
+struct EngineOptions {
+    std::string content_root = VIDIRU_CONTENT_DIR;
+    std::string store_path;  // empty: the store lives in memory only
+    DeviceClass device = DeviceClass::Desktop;
+    std::uint32_t seed = 1;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& get();
+    static bool exists();
+
+    Store& store() { return store_; }
+    Input& input() { return input_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    SceneManager& scenes() { return scenes_; }
+    const std::string& content_root() const { return options_.content_root; }
+
+    // One frame of `real_dt` seconds: starts, fixed steps, update, sequences and deferred calls,
+    // late update, destruction, then any requested scene load.
+    void frame(float real_dt);
+
+    void request_quit();
+    bool quit_requested() const { return quit_; }
+
+    // Opens a web address in the system browser; the platform installs the opener.
+    void open_url(const std::string& url);
+    std::function<void(const std::string&)> url_opener;
+    // Runs after every frame's update (the platform draws and plays here); tests leave it empty.
+    std::function<void()> after_frame;
+
+private:
+    EngineOptions options_;
+    Store store_;
+    Input input_;
+    Clock clock_;
+    Random random_;
+    SceneManager scenes_;
+    bool quit_ = false;
+};
+
+inline Engine& engine() { return Engine::get(); }
+inline Store& store() { return Engine::get().store(); }
+inline Input& input() { return Engine::get().input(); }
+inline Clock& game_clock() { return Engine::get().clock(); }
+inline Random& rng() { return Engine::get().random(); }
+inline SceneManager& scenes() { return Engine::get().scenes(); }
+inline float delta_time() { return Engine::get().clock().delta_time; }
+inline bool on_desktop() { return Engine::get().input().device_class == DeviceClass::Desktop; }
+inline bool on_handheld() { return Engine::get().input().device_class == DeviceClass::Handheld; }
+
+}  // namespace vid

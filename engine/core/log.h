@@ -1,0 +1,22 @@
+#pragma once
+// The game's trace log: one line per call, to stderr or to the file given with --log.
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace vid {
+
+void log_write(std::string_view line);
+void log_to_file(const std::string& path);
+// Tests capture the log to check what the game traced.
+void log_capture(bool on);
+std::string log_captured();
+
+template <class... Args>
+void log(const Args&... args) {
+    std::ostringstream out;
+    (out << ... << args);
+    log_write(out.str());
+}
+
+}  // namespace vid

@@ -1,0 +1,23 @@
+#pragma once
+// Strict JSON parsing that remembers the line of every value, so content errors can name the
+// file and line they come from. Values are addressed by JSON pointer ("/objects/3/name").
+#include <string>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+namespace vid {
+
+struct JsonDoc {
+    nlohmann::json root;
+    std::unordered_map<std::string, int> lines;  // JSON pointer -> 1-based line
+    // The line of a value, or of its nearest enclosing value that has one.
+    int line_of(const std::string& pointer) const;
+};
+
+// False with "line L, column C: message" on a syntax error (including invalid UTF-8).
+bool parse_json_with_lines(const std::string& text, JsonDoc& out, std::string& error);
+// Reads a file and parses it; errors start with the file's path.
+bool load_json_file(const std::string& path, JsonDoc& out, std::string& error);
+
+}  // namespace vid

@@ -1,0 +1,215 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+
+#include "engine/core/reflection.h"
+
+namespace vid {
+
+Scene::Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
+
+Scene::~Scene() {
+    shutting_down_ = true;
+    // Sequences first: their steps may refer to anything in the scene.
+    scheduler_.destroy_all();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->live_) {
+            c->live_ = false;
+            c->on_disable();
+        }
+    }
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->awoken_) {
+            c->awoken_ = false;
+            c->on_destroy();
+        }
+    }
+    scheduler_.destroy_all();
+    components_.clear();
+    objects_.clear();
+    services_.clear();
+}
+
+GameObject& Scene::create_object(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+    }
+    return o;
+}
+
+GameObject* Scene::find(std::string_view name_or_path) const {
+    if (name_or_path.empty()) return nullptr;
+    const auto slash = name_or_path.find('/');
+    if (slash == std::string_view::npos) {
+        for (auto& o : objects_)
+            if (o->name == name_or_path && !o->destroyed_) return o.get();
+        return nullptr;
+    }
+    const std::string_view root = name_or_path.substr(0, slash);
+    for (auto& o : objects_)
+        if (!o->parent_ && o->name == root && !o->destroyed_)
+            if (auto* found = o->find_child(name_or_path.substr(slash + 1))) return found;
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::find_all(std::string_view name) const {
+    std::vector<GameObject*> found;
+    for (auto& o : objects_)
+        if (o->name == name && !o->destroyed_) found.push_back(o.get());
+    return found;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> found;
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_) found.push_back(o.get());
+    return found;
+}
+
+std::vector<Component*> Scene::find_components(const TypeInfo& type) const {
+    std::vector<Component*> found;
+    for (auto* c : components_)
+        if (c->type().is_a(type)) found.push_back(c);
+    return found;
+}
+
+void Scene::destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    doomed_objects_.push_back(&object);
+}
+
+void Scene::destroy(Component& component) {
+    if (std::find(doomed_components_.begin(), doomed_components_.end(), &component) == doomed_components_.end())
+        doomed_components_.push_back(&component);
+}
+
+void Scene::begin() {
+    begun_ = true;
+    Scheduler::set_current(&scheduler_);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->awoken_ && c->owner_->active_in_hierarchy()) {
+            c->awoken_ = true;
+            c->awake();
+        }
+    }
+    for (std::size_t i = 0; i < components_.size(); ++i) refresh(*components_[i]);
+}
+
+void Scene::component_added(Component& c) {
+    components_.push_back(&c);
+    if (begun_) refresh(c);
+}
+
+void Scene::refresh(Component& c) {
+    if (!begun_ || shutting_down_ || c.owner_->destroyed_) return;
+    const bool active = c.owner_->active_in_hierarchy();
+    if (active && !c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+    }
+    const bool should_live = c.enabled_ && c.owner_->active_in_hierarchy();
+    if (should_live && !c.live_) {
+        c.live_ = true;
+        c.on_enable();
+        if (!c.started_) pending_start_.push_back(&c);
+    } else if (!should_live && c.live_) {
+        c.live_ = false;
+        c.on_disable();
+    }
+}
+
+void Scene::refresh_tree(GameObject& root) {
+    for (std::size_t i = 0; i < root.components_.size(); ++i) refresh(*root.components_[i]);
+    for (std::size_t i = 0; i < root.children_.size(); ++i) refresh_tree(*root.children_[i]);
+}
+
+void Scene::run_starts() {
+    for (std::size_t i = 0; i < pending_start_.size(); ++i) {
+        Component* c = pending_start_[i];
+        if (c->live_ && !c->started_) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+    pending_start_.clear();
+}
+
+void Scene::fixed_step(float dt) {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_) c->fixed_update();
+    }
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->fixed_step(dt);
+}
+
+void Scene::update() {
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->before_update();
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_) c->update();
+    }
+}
+
+void Scene::late_update() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_) c->late_update();
+    }
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->after_late_update();
+}
+
+void Scene::shut_down(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        c.on_disable();
+    }
+    if (c.awoken_) {
+        c.awoken_ = false;
+        c.on_destroy();
+    }
+    scheduler_.cancel_owned_by(c);
+    std::erase(pending_start_, &c);
+    std::erase(components_, &c);
+}
+
+void Scene::destroy_now(GameObject& object) {
+    if (object.destroyed_) return;
+    object.destroyed_ = true;
+    while (!object.children_.empty()) destroy_now(*object.children_.back());
+    for (auto& c : object.components_) shut_down(*c);
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return o.get() == &object; });
+}
+
+void Scene::end_of_frame() {
+    while (!doomed_components_.empty() || !doomed_objects_.empty()) {
+        auto components = std::move(doomed_components_);
+        doomed_components_.clear();
+        for (Component* c : components) {
+            GameObject& owner = *c->owner_;
+            if (owner.destroyed_) continue;
+            shut_down(*c);
+            std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        auto objects = std::move(doomed_objects_);
+        doomed_objects_.clear();
+        for (GameObject* o : objects) {
+            // An object may already have gone with its parent.
+            const bool alive = std::any_of(objects_.begin(), objects_.end(),
+                                           [&](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+            if (alive) destroy_now(*o);
+        }
+    }
+}
+
+}  // namespace vid

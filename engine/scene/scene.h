@@ -1,0 +1,116 @@
+#pragma once
+// A loaded scene: it owns every object, component, running sequence and per-scene service
+// (physics world, navigation, UI events). Destroying it destroys all of them.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/time/scheduler.h"
+
+namespace vid {
+
+struct TypeInfo;
+
+// A per-scene system that the frame loop drives alongside the components. Created on first use
+// with Scene::service<T>(), destroyed after the scene's objects.
+class SceneService {
+public:
+    virtual ~SceneService() = default;
+    virtual void before_update() {}       // after the fixed steps, before components' update
+    virtual void fixed_step(float /*dt*/) {}  // after every component's fixed_update
+    virtual void after_late_update() {}   // after every component's late_update
+};
+
+class Scene {
+public:
+    explicit Scene(std::string name, int build_index = -1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int build_index() const { return build_index_; }
+
+    GameObject& create_object(std::string name, GameObject* parent = nullptr);
+    // A path "A/B/C" from a root, or the first object of that name (active or not).
+    GameObject* find(std::string_view name_or_path) const;
+    // Every object of that name.
+    std::vector<GameObject*> find_all(std::string_view name) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> roots() const;
+
+    template <class T>
+    T* find_component() const {
+        for (auto* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> find_components() const {
+        std::vector<T*> found;
+        for (auto* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        return found;
+    }
+    std::vector<Component*> find_components(const TypeInfo& type) const;
+    const std::vector<Component*>& components() const { return components_; }
+
+    // Objects and components are destroyed at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+
+    Scheduler& scheduler() { return scheduler_; }
+
+    template <class S>
+    S& service() {
+        const std::type_index key(typeid(S));
+        for (auto& [k, s] : services_)
+            if (k == key) return static_cast<S&>(*s);
+        services_.emplace_back(key, std::make_unique<S>(*this));
+        return static_cast<S&>(*services_.back().second);
+    }
+    template <class S>
+    S* find_service() const {
+        const std::type_index key(typeid(S));
+        for (auto& [k, s] : services_)
+            if (k == key) return static_cast<S*>(s.get());
+        return nullptr;
+    }
+
+    // --- driven by the engine's frame loop ---
+    // Wakes and enables every component on an active object (all awake before any start).
+    void begin();
+    bool begun() const { return begun_; }
+    void run_starts();
+    void fixed_step(float dt);
+    void update();
+    void late_update();
+    void end_of_frame();
+
+    // --- lifecycle bookkeeping used by objects and components ---
+    void component_added(Component& c);
+    void refresh(Component& c);  // wake / enable / disable c after its object or flag changed
+    void refresh_tree(GameObject& root);
+
+private:
+    void destroy_now(GameObject& object);
+    void shut_down(Component& c);
+
+    std::string name_;
+    int build_index_;
+    bool begun_ = false;
+    bool shutting_down_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order: the order hooks run in
+    std::vector<Component*> pending_start_;
+    std::vector<GameObject*> doomed_objects_;
+    std::vector<Component*> doomed_components_;
+    Scheduler scheduler_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services_;
+};
+
+}  // namespace vid

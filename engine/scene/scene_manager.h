@@ -1,0 +1,48 @@
+#pragma once
+// The scene list and the loader: scenes are loaded by name or build index, always whole (the new
+// scene replaces the old) and at the end of the frame that asked. A scene file that is refused is
+// logged and the game stays in the scene it had.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+namespace vid {
+
+class SceneManager {
+public:
+    // `game_time` is the clock the new scene's waits count from.
+    SceneManager(std::string content_root, const double* game_time);
+    ~SceneManager();
+
+    // Scene names in build order, from content/scenes/build.json.
+    const std::vector<std::string>& build_list() const { return build_list_; }
+    int build_index_of(const std::string& name) const;
+
+    // Requests a load at the end of this frame. A name is a scene of content/scenes; a path
+    // ending in ".json" loads that file (fixtures), named after the file.
+    void load(const std::string& name);
+    void load(int build_index);
+    bool load_pending() const { return pending_.has_value(); }
+    // Loads at once; false (and the current scene stays) when the file is refused.
+    bool load_now(const std::string& name);
+    void apply_pending();
+
+    Scene* active() const { return active_.get(); }
+    std::string active_name() const { return active_ ? active_->name() : std::string(); }
+    // Destroys the active scene and everything in it.
+    void unload();
+
+    const std::string& content_root() const { return content_root_; }
+
+private:
+    std::string content_root_;
+    const double* game_time_;
+    std::vector<std::string> build_list_;
+    std::unique_ptr<Scene> active_;
+    std::optional<std::string> pending_;
+};
+
+}  // namespace vid

@@ -1,0 +1,524 @@
+#include "engine/script/script_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/reflection.h"
+
+namespace vid {
+
+using Json = nlohmann::json;
+
+namespace {
+
+std::map<std::string, ScriptCommand>& commands() {
+    static std::map<std::string, ScriptCommand> table;
+    return table;
+}
+std::map<std::string, ScriptPrinter>& printers() {
+    static std::map<std::string, ScriptPrinter> table;
+    return table;
+}
+
+std::vector<std::string> split_words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        std::string w;
+        if (line[i] == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"') w += line[i++];
+            ++i;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+        }
+        words.push_back(w);
+    }
+    return words;
+}
+
+std::string trim(std::string s) {
+    const auto a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    const auto b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+bool parse_double(const std::string& s, double& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool parse_long(const std::string& s, long& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+// A script word as the JSON value a parameter of `type` takes.
+Json word_value(const std::string& word, const std::string& type) {
+    if (type == "string" || type == "object" || type == "component") return word;
+    if (word == "true") return true;
+    if (word == "false") return false;
+    long l;
+    if (parse_long(word, l)) return l;
+    double d;
+    if (parse_double(word, d)) return d;
+    Json parsed = Json::parse(word, nullptr, false);
+    return parsed.is_discarded() ? Json(word) : parsed;
+}
+
+bool print_value(ScriptContext& ctx, const std::vector<std::string>& words, std::string& value, std::string& error) {
+    if (words.empty()) {
+        error = "print what?";
+        return false;
+    }
+    auto it = printers().find(words[0]);
+    if (it == printers().end()) {
+        error = "unknown print kind \"" + words[0] + "\"";
+        return false;
+    }
+    return it->second(ctx, std::vector<std::string>(words.begin() + 1, words.end()), value, error);
+}
+
+bool need(const ScriptContext& ctx, std::size_t n, const char* usage, std::string& error) {
+    if (ctx.words.size() >= n) return true;
+    error = std::string("usage: ") + usage;
+    return false;
+}
+
+int mouse_button(const std::string& name) {
+    if (name == "left" || name == "0") return 0;
+    if (name == "right" || name == "1") return 1;
+    if (name == "middle" || name == "2") return 2;
+    return -1;
+}
+
+bool builtin_commands_registered = [] {
+    register_script_command("wait", [](ScriptContext& ctx, std::string& error) {
+        double seconds;
+        if (ctx.words.size() != 2 || !parse_double(ctx.words[1], seconds) || seconds < 0) {
+            error = "usage: wait SECONDS";
+            return false;
+        }
+        ctx.run_frames(std::lround(seconds / ctx.frame_dt));
+        return true;
+    });
+    register_script_command("frames", [](ScriptContext& ctx, std::string& error) {
+        long n;
+        if (ctx.words.size() != 2 || !parse_long(ctx.words[1], n) || n < 0) {
+            error = "usage: frames N";
+            return false;
+        }
+        ctx.run_frames(n);
+        return true;
+    });
+    register_script_command("key", [](ScriptContext& ctx, std::string& error) {
+        if (ctx.words.size() != 3 || (ctx.words[1] != "down" && ctx.words[1] != "up")) {
+            error = "usage: key down|up KEY";
+            return false;
+        }
+        auto k = key_from_name(ctx.words[2]);
+        if (!k) {
+            error = "unknown key \"" + ctx.words[2] + "\"";
+            return false;
+        }
+        if (ctx.words[1] == "down")
+            ctx.engine.input().press_key(*k);
+        else
+            ctx.engine.input().release_key(*k);
+        return true;
+    });
+    register_script_command("press", [](ScriptContext& ctx, std::string& error) {
+        if (ctx.words.size() != 2) {
+            error = "usage: press KEY";
+            return false;
+        }
+        auto k = key_from_name(ctx.words[1]);
+        if (!k) {
+            error = "unknown key \"" + ctx.words[1] + "\"";
+            return false;
+        }
+        // Down for one frame, released before the next.
+        ctx.engine.input().press_key(*k);
+        ctx.run_frames(1);
+        ctx.engine.input().release_key(*k);
+        return true;
+    });
+    register_script_command("mouse", [](ScriptContext& ctx, std::string& error) {
+        Input& in = ctx.engine.input();
+        const auto& w = ctx.words;
+        double x, y;
+        if (w.size() == 4 && (w[1] == "move" || w[1] == "delta") && parse_double(w[2], x) && parse_double(w[3], y)) {
+            if (w[1] == "move") {
+                in.add_mouse_delta(vec2(x, y) - in.mouse_position());
+                in.set_mouse_position(vec2(x, y));
+            } else {
+                in.add_mouse_delta(vec2(x, y));
+            }
+            return true;
+        }
+        if (w.size() == 3 && (w[1] == "down" || w[1] == "up") && mouse_button(w[2]) >= 0) {
+            if (w[1] == "down")
+                in.press_mouse(mouse_button(w[2]));
+            else
+                in.release_mouse(mouse_button(w[2]));
+            return true;
+        }
+        error = "usage: mouse move X Y | mouse delta DX DY | mouse down|up left|right|middle";
+        return false;
+    });
+    register_script_command("touch", [](ScriptContext& ctx, std::string& error) {
+        Input& in = ctx.engine.input();
+        const auto& w = ctx.words;
+        long id;
+        double x, y;
+        if (w.size() == 5 && (w[1] == "down" || w[1] == "move") && parse_long(w[2], id) && parse_double(w[3], x) &&
+            parse_double(w[4], y)) {
+            if (w[1] == "down")
+                in.touch_down(int(id), vec2(x, y));
+            else
+                in.touch_move(int(id), vec2(x, y));
+            return true;
+        }
+        if (w.size() == 3 && w[1] == "up" && parse_long(w[2], id)) {
+            in.touch_up(int(id));
+            return true;
+        }
+        error = "usage: touch down|move ID X Y | touch up ID";
+        return false;
+    });
+    register_script_command("call", [](ScriptContext& ctx, std::string& error) {
+        if (!need(ctx, 2, "call TYPE.operation [ARGS...]", error)) return false;
+        const std::string& spec = ctx.words[1];
+        const auto dot = spec.rfind('.');
+        if (dot == std::string::npos) {
+            error = "usage: call TYPE.operation [ARGS...]";
+            return false;
+        }
+        Component* c = script_component(ctx.engine, spec.substr(0, dot), error);
+        if (!c) return false;
+        const std::string op_name = spec.substr(dot + 1);
+        const OpInfo* op = c->type().find_op(op_name);
+        if (!op) {
+            error = c->type().name + " has no operation " + op_name;
+            return false;
+        }
+        std::vector<Json> args;
+        for (std::size_t i = 2; i < ctx.words.size(); ++i)
+            args.push_back(word_value(ctx.words[i], i - 2 < op->params.size() ? op->params[i - 2] : ""));
+        return op->call(*c, args, SceneResolver(c->scene()), error);
+    });
+    register_script_command("set", [](ScriptContext& ctx, std::string& error) {
+        if (!need(ctx, 3, "set TYPE.field VALUE", error)) return false;
+        const std::string& spec = ctx.words[1];
+        const auto dot = spec.rfind('.');
+        if (dot == std::string::npos) {
+            error = "usage: set TYPE.field VALUE";
+            return false;
+        }
+        Component* c = script_component(ctx.engine, spec.substr(0, dot), error);
+        if (!c) return false;
+        const FieldInfo* f = c->type().find_field(spec.substr(dot + 1));
+        if (!f) {
+            error = c->type().name + " has no field " + spec.substr(dot + 1);
+            return false;
+        }
+        const Json value = f->type_name == "string" ? Json(ctx.rest_after(2)) : word_value(ctx.rest_after(2), f->type_name);
+        return f->set(*c, value, SceneResolver(c->scene()), error);
+    });
+    register_script_command("store", [](ScriptContext& ctx, std::string& error) {
+        Store& s = ctx.engine.store();
+        const auto& w = ctx.words;
+        long v;
+        if (w.size() == 5 && w[1] == "set" && w[3] == "int" && parse_long(w[4], v)) {
+            s.set_int(w[2], int(v));
+            return true;
+        }
+        if (w.size() >= 4 && w[1] == "set" && w[3] == "string") {
+            s.set_string(w[2], ctx.rest_after(4));
+            return true;
+        }
+        if (w.size() == 3 && w[1] == "delete") {
+            s.delete_key(w[2]);
+            return true;
+        }
+        if (w.size() == 2 && w[1] == "clear") {
+            s.delete_all();
+            return true;
+        }
+        error = "usage: store set KEY int N | store set KEY string TEXT | store delete KEY | store clear";
+        return false;
+    });
+    register_script_command("load", [](ScriptContext& ctx, std::string& error) {
+        if (ctx.words.size() != 2) {
+            error = "usage: load SCENE";
+            return false;
+        }
+        if (!ctx.engine.scenes().load_now(ctx.words[1])) {
+            error = "scene \"" + ctx.words[1] + "\" could not be loaded";
+            return false;
+        }
+        return true;
+    });
+    register_script_command("print", [](ScriptContext& ctx, std::string& error) {
+        std::string value;
+        if (!print_value(ctx, std::vector<std::string>(ctx.words.begin() + 1, ctx.words.end()), value, error)) return false;
+        ctx.out << value << '\n';
+        ctx.out.flush();
+        return true;
+    });
+    register_script_command("expect", [](ScriptContext& ctx, std::string& error) {
+        // expect KIND ARGS... OP VALUE, OP one of == != < > <= >=
+        static const char* ops[] = {"==", "!=", "<=", ">=", "<", ">"};
+        std::size_t at = std::string::npos;
+        std::string op;
+        for (std::size_t i = 1; i < ctx.words.size() && at == std::string::npos; ++i)
+            for (const char* o : ops)
+                if (ctx.words[i] == o) {
+                    at = i;
+                    op = o;
+                    break;
+                }
+        if (at == std::string::npos) {
+            error = "usage: expect KIND ARGS... ==|!=|<|>|<=|>= VALUE";
+            return false;
+        }
+        std::string actual;
+        if (!print_value(ctx, std::vector<std::string>(ctx.words.begin() + 1, ctx.words.begin() + long(at)), actual, error))
+            return false;
+        const std::string wanted = ctx.rest_after(at + 1);
+        bool ok;
+        if (op == "==" || op == "!=") {
+            double a, b;
+            const bool same = actual == wanted || (parse_double(actual, a) && parse_double(wanted, b) && a == b);
+            ok = (op == "==") == same;
+        } else {
+            double a, b;
+            if (!parse_double(actual, a) || !parse_double(wanted, b)) {
+                error = "expected numbers to compare, got \"" + actual + "\" and \"" + wanted + "\"";
+                return false;
+            }
+            ok = op == "<" ? a < b : op == ">" ? a > b : op == "<=" ? a <= b : a >= b;
+        }
+        if (!ok) error = "expected " + op + " \"" + wanted + "\", got \"" + actual + "\"";
+        return ok;
+    });
+
+    register_script_print("scene", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                      std::string& error) {
+        if (!args.empty()) {
+            error = "usage: print scene";
+            return false;
+        }
+        value = ctx.engine.scenes().active_name();
+        return true;
+    });
+    register_script_print("active", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                       std::string& error) {
+        if (args.size() != 1) {
+            error = "usage: print active NAME";
+            return false;
+        }
+        GameObject* o = script_object(ctx.engine, args[0], error);
+        if (!o) return false;
+        value = o->active_self() ? "true" : "false";
+        return true;
+    });
+    register_script_print("visible", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                        std::string& error) {
+        if (args.size() != 1) {
+            error = "usage: print visible NAME";
+            return false;
+        }
+        GameObject* o = script_object(ctx.engine, args[0], error);
+        if (!o) return false;
+        value = o->active_in_hierarchy() ? "true" : "false";
+        return true;
+    });
+    register_script_print("tag", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                    std::string& error) {
+        if (args.size() != 1) {
+            error = "usage: print tag NAME";
+            return false;
+        }
+        GameObject* o = script_object(ctx.engine, args[0], error);
+        if (!o) return false;
+        value = o->tag;
+        return true;
+    });
+    register_script_print("field", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                      std::string& error) {
+        if (args.size() != 1 || args[0].rfind('.') == std::string::npos) {
+            error = "usage: print field TYPE.field";
+            return false;
+        }
+        const auto dot = args[0].rfind('.');
+        Component* c = script_component(ctx.engine, args[0].substr(0, dot), error);
+        if (!c) return false;
+        Json j;
+        if (!get_field(*c, args[0].substr(dot + 1), j, error)) return false;
+        value = script_format(j);
+        return true;
+    });
+    register_script_print("store", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                      std::string& error) {
+        if (args.size() != 1) {
+            error = "usage: print store KEY";
+            return false;
+        }
+        Store& s = ctx.engine.store();
+        value = s.holds_int(args[0]) ? std::to_string(s.get_int(args[0])) : script_format(s.get_string(args[0]));
+        return true;
+    });
+    register_script_print("time", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                     std::string& error) {
+        if (!args.empty()) {
+            error = "usage: print time";
+            return false;
+        }
+        value = script_format(ctx.engine.clock().time);
+        return true;
+    });
+    return true;
+}();
+
+}  // namespace
+
+void register_script_command(const std::string& name, ScriptCommand command) { commands()[name] = std::move(command); }
+void register_script_print(const std::string& kind, ScriptPrinter printer) { printers()[kind] = std::move(printer); }
+
+std::string ScriptContext::rest_after(std::size_t n) const {
+    // Walk the line word by word the way split_words does.
+    std::size_t i = 0, count = 0;
+    while (count < n && i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i < line.size() && line[i] == '"') {
+            ++i;
+            while (i < line.size() && line[i] != '"') ++i;
+            ++i;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        }
+        ++count;
+    }
+    std::string rest = trim(i < line.size() ? line.substr(i) : std::string());
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+    return rest;
+}
+
+void ScriptContext::run_frames(long n) {
+    for (long i = 0; i < n && !engine.quit_requested(); ++i) engine.frame(frame_dt);
+}
+
+GameObject* script_object(Engine& engine, const std::string& name, std::string& error) {
+    Scene* s = engine.scenes().active();
+    if (!s) {
+        error = "no scene is loaded";
+        return nullptr;
+    }
+    return SceneResolver(*s).find_object(name, error);
+}
+
+Component* script_component(Engine& engine, const std::string& spec, std::string& error) {
+    Scene* s = engine.scenes().active();
+    if (!s) {
+        error = "no scene is loaded";
+        return nullptr;
+    }
+    // "TYPE": the one component of that type; "OBJECT.TYPE": that object's.
+    const auto dot = spec.rfind('.');
+    if (dot != std::string::npos) {
+        GameObject* o = script_object(engine, spec.substr(0, dot), error);
+        if (!o) return nullptr;
+        Component* c = o->get_component(spec.substr(dot + 1));
+        if (!c) error = "'" + o->path() + "' has no component " + spec.substr(dot + 1);
+        return c;
+    }
+    const TypeInfo* type = TypeRegistry::instance().find(spec);
+    if (!type) {
+        error = "unknown component type \"" + spec + "\"";
+        return nullptr;
+    }
+    auto found = s->find_components(*type);
+    if (found.size() == 1) return found[0];
+    error = found.empty() ? "no " + spec + " in scene \"" + s->name() + "\""
+                          : "more than one " + spec + " in the scene; name it OBJECT." + spec;
+    return nullptr;
+}
+
+std::string script_format(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    if (value.is_number_integer()) return std::to_string(value.get<long long>());
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        char buf[64];
+        // Most fields are floats: print the shortest text that reads back as the same float.
+        const float f = float(d);
+        auto res = double(f) == d ? std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed)
+                                  : std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+        return std::string(buf, res.ptr);
+    }
+    if (value.is_string()) {
+        std::string out;
+        for (char c : value.get<std::string>()) {
+            if (c == '\n')
+                out += "\\n";
+            else
+                out += c;
+        }
+        return out;
+    }
+    if (value.is_null()) return "null";
+    if (value.is_array()) {
+        std::string out = "[";
+        for (std::size_t i = 0; i < value.size(); ++i) out += (i ? ", " : "") + script_format(value[i]);
+        return out + "]";
+    }
+    return value.dump();
+}
+
+int run_script(Engine& engine, std::istream& in, const std::string& label, std::ostream& out, float frame_dt) {
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (engine.quit_requested()) break;
+        std::string text = line;
+        if (const auto hash = text.find('#'); hash != std::string::npos) {
+            // A '#' starts a comment unless it is inside quotes.
+            bool quoted = false;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '"') quoted = !quoted;
+                if (text[i] == '#' && !quoted && (i == 0 || std::isspace(static_cast<unsigned char>(text[i - 1])))) {
+                    text.resize(i);
+                    break;
+                }
+            }
+        }
+        text = trim(text);
+        if (text.empty()) continue;
+        ScriptContext ctx{engine, out, frame_dt, text, split_words(text)};
+        auto it = commands().find(ctx.words[0]);
+        std::string error;
+        if (it == commands().end()) {
+            error = "unknown command \"" + ctx.words[0] + "\"";
+        } else if (it->second(ctx, error)) {
+            continue;
+        }
+        log(label, ":", number, ": ", error);
+        std::cerr << label << ":" << number << ": " << text << "\n  " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace vid

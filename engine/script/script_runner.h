@@ -1,0 +1,52 @@
+#pragma once
+// Headless play scripts: one command a line, for tests and QA (see tests/scripts/README.md).
+// Other modules add their own commands and print kinds ("click", "print text") by registering
+// them next to their code.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vid {
+
+class Engine;
+class GameObject;
+class Component;
+
+struct ScriptContext {
+    Engine& engine;
+    std::ostream& out;
+    float frame_dt;
+    std::string line;                // the whole line, as written
+    std::vector<std::string> words;  // its words (quotes group words), the command first
+
+    // The text after the first `n` words, as written.
+    std::string rest_after(std::size_t n) const;
+    // Runs n frames at the script's fixed frame rate.
+    void run_frames(long n);
+};
+
+using ScriptCommand = std::function<bool(ScriptContext&, std::string& error)>;
+// A print kind computes the value of "print KIND ARGS..." (and "expect KIND ARGS... == VALUE").
+// `args` are the words after the kind.
+using ScriptPrinter =
+    std::function<bool(ScriptContext&, const std::vector<std::string>& args, std::string& value, std::string& error)>;
+
+void register_script_command(const std::string& name, ScriptCommand command);
+void register_script_print(const std::string& kind, ScriptPrinter printer);
+
+// Runs the script; 0 when it ran to the end (or the game quit), 1 on a failed expect or an
+// error, naming the line.
+int run_script(Engine& engine, std::istream& in, const std::string& label, std::ostream& out,
+               float frame_dt = 1.0f / 60.0f);
+
+// Shared by commands: the object a script names (a unique name or a path), and the component
+// of "TYPE" (the one object that carries it) or "OBJECT.TYPE".
+GameObject* script_object(Engine& engine, const std::string& name, std::string& error);
+Component* script_component(Engine& engine, const std::string& spec, std::string& error);
+// Prints a value the way scripts read it: true/false, plain decimals, text with "\n" for breaks.
+std::string script_format(const nlohmann::json& value);
+
+}  // namespace vid
