@@ -135,8 +135,9 @@ struct TypeBuilder {
 
 private:
     template <class R, class C, class... A, std::size_t... I>
-    static bool call_with(T& self, R (C::*fn)(A...), std::span<const Json> args, const RefResolver& r,
-                          std::string& error, std::index_sequence<I...>) {
+    static bool call_with(T& self, R (C::*fn)(A...), [[maybe_unused]] std::span<const Json> args,
+                          [[maybe_unused]] const RefResolver& r, [[maybe_unused]] std::string& error,
+                          std::index_sequence<I...>) {
         std::tuple<std::remove_cvref_t<A>...> values;
         bool ok = true;
         ((ok = ok && decode_arg(args[I], std::get<I>(values), r, error, I)), ...);

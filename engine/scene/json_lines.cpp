@@ -150,7 +150,7 @@ bool parse_json_with_lines(const std::string& text, JsonDoc& out, std::string& e
     CountingIterator last{text.data() + text.size(), &line};
     const bool ok = Json::sax_parse(first, last, &sax, nlohmann::detail::input_format_t::json, true);
     if (ok) return true;
-    error = "line " + std::to_string(line) + ": " + (sax.message_.empty() ? "not valid JSON" : sax.message_);
+    error = std::to_string(line) + ": " + (sax.message_.empty() ? "not valid JSON" : sax.message_);
     return false;
 }
 
@@ -163,7 +163,7 @@ bool load_json_file(const std::string& path, JsonDoc& out, std::string& error) {
     std::stringstream text;
     text << in.rdbuf();
     if (!parse_json_with_lines(text.str(), out, error)) {
-        error = path + ": " + error;
+        error = path + ":" + error;
         return false;
     }
     return true;

@@ -17,13 +17,23 @@ std::string pointer_token(const std::string& key) {
     return out;
 }
 
+// A prefab instance as its own files see it: the instance's root, known there by the root's
+// name in the prefab file (the instance may be renamed).
+struct Scope {
+    GameObject* root = nullptr;
+    std::string name;
+};
+
 // Resolves references from inside a prefab instance: first below the instance, then scene-wide.
 class ScopedResolver : public RefResolver {
 public:
-    ScopedResolver(Scene& scene, GameObject* scope) : scene_(scene), scope_(scope) {}
+    ScopedResolver(Scene& scene, const Scope& scope) : scene_(scene), scope_(scope.root), scope_name_(scope.name) {}
 
     GameObject* find_object(std::string_view ref, std::string& error) const override {
         if (scope_) {
+            if (ref == scope_name_) return scope_;
+            if (ref.size() > scope_name_.size() && ref.starts_with(scope_name_) && ref[scope_name_.size()] == '/')
+                if (GameObject* o = scope_->find_child(ref.substr(scope_name_.size() + 1))) return o;
             if (GameObject* o = scope_->find_child(ref)) return o;
             if (ref.find('/') == std::string_view::npos) {
                 std::vector<GameObject*> found;
@@ -46,6 +56,7 @@ private:
     }
     Scene& scene_;
     GameObject* scope_;
+    std::string scope_name_;
 };
 
 struct Source {
@@ -58,14 +69,14 @@ struct PendingField {
     Component* component;
     const FieldInfo* field;
     const Json* value;
-    GameObject* scope;
+    Scope scope;
     Source source;
     std::string pointer;
 };
 
 struct PendingConnection {
     const Json* entry;
-    GameObject* scope;
+    Scope scope;
     Source source;
     std::string pointer;
 };
@@ -87,8 +98,8 @@ public:
             return fail(src, "", "missing the list \"objects\"");
         const Json& objects = root["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i)
-            if (!load_object(src, "/objects/" + std::to_string(i), nullptr, nullptr, 0)) return false;
-        return queue_connections(src, nullptr);
+            if (!load_object(src, "/objects/" + std::to_string(i), Scope{}, nullptr, 0)) return false;
+        return queue_connections(src, Scope{});
     }
 
     // Applies fields and connections once every object exists, so references may point forward.
@@ -131,7 +142,7 @@ public:
                 fail(src, "/" + key, "unknown key \"" + key + "\"");
                 return nullptr;
             }
-        GameObject* instance_root = nullptr;
+        Scope scope;
         const Json& objects = root["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const std::string p = "/objects/" + std::to_string(i);
@@ -145,12 +156,12 @@ public:
                 fail(src, p, "a prefab has one root object; give this one a parent");
                 return nullptr;
             }
-            GameObject* made = load_object(src, p, instance_root, parent, depth);
+            GameObject* made = load_object(src, p, scope, parent, depth);
             if (!made) return nullptr;
-            if (i == 0) instance_root = made;
+            if (i == 0) scope = Scope{made, made->name};
         }
-        if (!queue_connections(src, instance_root)) return nullptr;
-        return instance_root;
+        if (!queue_connections(src, scope)) return nullptr;
+        return scope.root;
     }
 
 private:
@@ -161,7 +172,7 @@ private:
 
     // Reads one object entry. In a prefab, `scope` is the instance root (null while reading the
     // root itself) and `outer_parent` is where the instance goes.
-    GameObject* load_object(const Source& src, const std::string& p, GameObject* scope, GameObject* outer_parent,
+    GameObject* load_object(const Source& src, const std::string& p, const Scope& scope, GameObject* outer_parent,
                             int depth) {
         const Json& o = src.doc->root.at(nlohmann::json::json_pointer(p));
         if (!o.is_object()) {
@@ -189,14 +200,13 @@ private:
                 return nullptr;
             }
             const std::string path = o["parent"].get<std::string>();
-            if (scope) {
+            if (scope.root) {
                 const auto slash = path.find('/');
-                const std::string first = path.substr(0, slash);
-                if (first != scope_root_name(src)) {
+                if (path.substr(0, slash) != scope.name) {
                     fail(src, p + "/parent", "parent \"" + path + "\" is not inside this prefab");
                     return nullptr;
                 }
-                parent = slash == std::string::npos ? scope : scope->find_child(path.substr(slash + 1));
+                parent = slash == std::string::npos ? scope.root : scope.root->find_child(path.substr(slash + 1));
             } else {
                 parent = scene_.find(path);
             }
@@ -227,7 +237,7 @@ private:
 
         if (!apply_object_settings(src, p, o, *obj)) return nullptr;
         // References from a prefab's components look inside the instance first.
-        GameObject* component_scope = scope ? scope : (depth > 0 ? obj : nullptr);
+        const Scope component_scope = scope.root ? scope : depth > 0 ? Scope{obj, obj->name} : Scope{};
         if (o.contains("components") && !load_components(src, p + "/components", o["components"], *obj, component_scope))
             return nullptr;
         if (o.contains("overrides")) {
@@ -240,13 +250,8 @@ private:
         return obj;
     }
 
-    std::string scope_root_name(const Source& src) const {
-        const Json& objects = src.doc->root["objects"];
-        return objects[0].value("name", std::string());
-    }
-
     bool apply_object_settings(const Source& src, const std::string& p, const Json& o, GameObject& obj) {
-        ScopedResolver none(scene_, nullptr);
+        ScopedResolver none(scene_, Scope{});
         std::string why;
         if (o.contains("tag")) {
             if (!o["tag"].is_string()) return fail(src, p + "/tag", "\"tag\" is a string");
@@ -268,7 +273,7 @@ private:
         return true;
     }
 
-    bool load_components(const Source& src, const std::string& p, const Json& list, GameObject& obj, GameObject* scope,
+    bool load_components(const Source& src, const std::string& p, const Json& list, GameObject& obj, const Scope& scope,
                          bool merge = false) {
         if (!list.is_array()) return fail(src, p, "\"components\" is a list");
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -322,13 +327,14 @@ private:
                 target->name = o["name"].get<std::string>();
             }
             if (!apply_object_settings(src, op, o, *target)) return false;
-            if (o.contains("components") && !load_components(src, op + "/components", o["components"], *target, &instance, true))
+            if (o.contains("components") &&
+                !load_components(src, op + "/components", o["components"], *target, Scope{&instance, instance.name}, true))
                 return false;
         }
         return true;
     }
 
-    bool queue_connections(const Source& src, GameObject* scope) {
+    bool queue_connections(const Source& src, const Scope& scope) {
         const Json& root = src.doc->root;
         if (!root.contains("connections")) return true;
         if (!root["connections"].is_array()) return fail(src, "/connections", "\"connections\" is a list");
@@ -418,7 +424,7 @@ std::unique_ptr<Scene> load_scene_text(const std::string& text, const std::strin
                                        const std::string& content_root, std::string& error) {
     Source src{label, std::make_shared<JsonDoc>()};
     if (!parse_json_with_lines(text, *src.doc, error)) {
-        error = label + ": " + error;
+        error = label + ":" + error;
         return nullptr;
     }
     return load_from_doc(std::move(src), scene_name, -1, content_root, error);

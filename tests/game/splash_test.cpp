@@ -1,0 +1,56 @@
+// The splash screen: first-run seeding, the edition flag, and the hand-over to the main menu.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "tests/support/test_engine.h"
+
+namespace vid {
+namespace {
+
+const char* splash = R"({"objects": [{"name": "Splash", "components": [{"type": "sc_splash_screen"}]}]})";
+
+TEST(Splash, SeedsAnEmptyStoreOnceAndRequestsTheMenuAfterTenAndAHalfSeconds) {
+    test::TestEngine t;
+    ASSERT_NE(t.load_text(splash, "splash_screen"), nullptr);
+    log_capture(true);
+    t.frames(1);
+    Store& s = t.engine.store();
+    EXPECT_EQ(s.get_string("id_player"), "asd");
+    EXPECT_EQ(s.get_int("mouse_sensitivity"), 25);
+    EXPECT_EQ(s.get_string("nama_scene"), "scene_menu_utama");
+    EXPECT_EQ(s.get_string("demo"), "no");
+    EXPECT_TRUE(s.holds_int("id_cekpoin") && s.holds_int("sudah_tamat") && s.holds_int("id_dialog"));
+    t.seconds(10.4);
+    EXPECT_EQ(log_captured().find("scene_menu_utama"), std::string::npos);
+    t.seconds(0.2);
+    EXPECT_NE(log_captured().find("load scene \"scene_menu_utama\" requested"), std::string::npos);
+    log_capture(false);
+}
+
+TEST(Splash, LeavesASeededStoreAlone) {
+    test::TestEngine t;
+    Store& s = t.engine.store();
+    s.set_string("id_player", "someone");
+    s.set_int("id_bahasa", 4);
+    ASSERT_NE(t.load_text(splash, "splash_screen"), nullptr);
+    t.frames(1);
+    EXPECT_EQ(s.get_int("id_bahasa"), 4);
+    EXPECT_EQ(s.get_int("mouse_sensitivity"), 0);
+    EXPECT_EQ(s.get_string("nama_scene"), "");
+}
+
+TEST(Splash, DemoFlagFollowsTheSceneName) {
+    struct Case {
+        const char* scene;
+        const char* flag;
+    } cases[] = {{"splash_demo", "ya"}, {"splash_screen", "no"}, {"splash_Demo", "no"}};
+    for (auto c : cases) {
+        test::TestEngine t;
+        ASSERT_NE(t.load_text(splash, c.scene), nullptr);
+        t.frames(1);
+        EXPECT_EQ(t.engine.store().get_string("demo"), c.flag) << c.scene;
+    }
+}
+
+}  // namespace
+}  // namespace vid

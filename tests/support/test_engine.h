@@ -1,0 +1,28 @@
+#pragma once
+// A running engine for tests: in-memory store (or a given file), desktop device, fixed seed.
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/scene/scene_file.h"
+
+namespace vid::test {
+
+struct TestEngine {
+    explicit TestEngine(std::string store_path = {}, DeviceClass device = DeviceClass::Desktop)
+        : engine(EngineOptions{VIDIRU_CONTENT_DIR, std::move(store_path), device, 7}) {}
+
+    // Loads a scene from JSON text, as if it were the file `name`.json; fails the test on error.
+    Scene* load_text(const std::string& json, const std::string& name = "test_scene");
+    // Runs frames at 60 fps.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(1.0f / 60.0f);
+    }
+    void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+
+    Engine engine;
+};
+
+std::string temp_dir();  // a fresh directory for this test
+
+}  // namespace vid::test
