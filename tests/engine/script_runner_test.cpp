@@ -1,0 +1,91 @@
+// The headless runner as QA uses it: a real process, a script on standard input, its output and
+// its exit status.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "tests/support/test_engine.h"
+
+namespace vid {
+namespace {
+
+struct GameRun {
+    int status;
+    std::string out;
+    std::string log;
+};
+
+GameRun run_game(const std::string& script, const std::string& args = "") {
+    const std::string dir = test::temp_dir();
+    std::ofstream(dir + "/script.txt") << script;
+    const std::string cmd = std::string(VIDIRU_BINARY) + " --headless --store " + dir + "/store.json --log " + dir +
+                            "/log.txt " + args + " --script - < " + dir + "/script.txt 2>" + dir + "/err.txt";
+    GameRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::stringstream log;
+    log << std::ifstream(dir + "/log.txt").rdbuf() << std::ifstream(dir + "/err.txt").rdbuf();
+    r.log = log.str();
+    return r;
+}
+
+TEST(ScriptRunner, FirstRunSeedsTheStoreAndAsksForTheMenu) {
+    const GameRun r = run_game("wait 11\nprint store id_player\nprint store mouse_sensitivity\n");
+    EXPECT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(r.out, "asd\n25\n");
+    EXPECT_NE(r.log.find("load scene \"scene_menu_utama\" requested at 10.5"), std::string::npos) << r.log;
+}
+
+TEST(ScriptRunner, FailuresStopTheRunWithStatusOneAndTheLine) {
+    struct Case {
+        const char* script;
+        const char* mentions;
+    } cases[] = {
+        {"frames 1\nexpect store id_player == someone\n", ":2:"},
+        {"frames 1\n\nprint active Nobody\n", ":3:"},
+        {"call sc_splash_screen.no_such_op\n", "no operation"},
+        {"call NoSuchType.x\n", "unknown component type"},
+        {"set sc_splash_screen.nothing 1\n", "no field"},
+        {"jump 3\n", "unknown command"},
+        {"key down NotAKey\n", "unknown key"},
+    };
+    for (const auto& c : cases) {
+        const GameRun r = run_game(c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.log.find(c.mentions), std::string::npos) << c.script << "\n" << r.log;
+    }
+}
+
+TEST(ScriptRunner, PrintsFieldsActiveFlagsAndStoreValues) {
+    const GameRun r = run_game(
+        "store set nama_scene string scene_rumah_rizud\n"
+        "store set id_cekpoin int 3\n"
+        "print store nama_scene\nprint store id_cekpoin\nprint store never_written\n"
+        "print active Splash\nprint tag Splash\nprint scene\n"
+        "call sc_splash_screen.fungsi_restart\nframes 1\nprint scene\n"
+        "expect time > 0\n");
+    EXPECT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(r.out, "scene_rumah_rizud\n3\n\ntrue\nUntagged\nsplash_screen\nsplash_screen\n");
+}
+
+TEST(ScriptRunner, HelpFitsOneScreen) {
+    FILE* p = popen((std::string(VIDIRU_BINARY) + " --help").c_str(), "r");
+    std::string out;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    EXPECT_EQ(pclose(p), 0);
+    EXPECT_NE(out.find("--headless"), std::string::npos);
+    EXPECT_NE(out.find("--script"), std::string::npos);
+    EXPECT_LE(std::count(out.begin(), out.end(), '\n'), 24);
+}
+
+}  // namespace
+}  // namespace vid
