@@ -1,0 +1,69 @@
+// The cost of one frame of the loop with 1,000 live objects and 10,000 waiting sequences, and the
+// heap allocations a steady-state frame makes (the goal is none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/engine.h"
+#include "engine/core/reflection.h"
+#include "engine/time/sequence.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Counting replacements of the global allocator (malloc/free underneath, so the pairs match).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace vid {
+
+// A typical small behaviour: a bit of per-frame work and a looping timed sequence.
+class BenchSpinner : public Component {
+public:
+    float angle = 0;
+    void update() override { angle += 90.0f * delta_time(); }
+    Sequence blink(double period) {
+        for (;;) {
+            co_await wait(period);
+            angle = 0;
+        }
+    }
+};
+VID_REGISTER(BenchSpinner) {}
+
+static void frame_with_live_objects(benchmark::State& state) {
+    Engine engine(EngineOptions{VIDIRU_CONTENT_DIR, "", DeviceClass::Desktop, 1});
+    engine.scenes().load_now(std::string(VIDIRU_CONTENT_DIR) + "/../bench/empty_scene.json");
+    Scene& scene = *engine.scenes().active();
+    std::vector<BenchSpinner*> spinners;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject& o = scene.create_object("spinner");
+        spinners.push_back(o.add_component<BenchSpinner>());
+    }
+    // 10,000 sequences: most wait long, some wake every few frames.
+    for (int i = 0; i < 10000; ++i) spinners[std::size_t(i % 1000)]->blink(i % 10 == 0 ? 0.05 : 1000.0);
+    for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60.0f);  // warm up: lists reach their size
+
+    const long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        engine.frame(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] = double(allocations.load() - before) / double(frames);
+    state.counters["waiting_sequences"] = double(scene.scheduler().waiting_count());
+}
+BENCHMARK(frame_with_live_objects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace vid
+
+BENCHMARK_MAIN();
