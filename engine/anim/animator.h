@@ -1,0 +1,71 @@
+#pragma once
+// Plays an animator controller on its object: keeps the integer parameters, follows the
+// transitions whose conditions hold, and applies the current state's clip to the properties it
+// keys, after every component's late update. Properties the clip does not key are left to the
+// scripts, so an animator never fights a script over something it does not animate. Transitions
+// switch at once (no blending). Removing the component stops it driving anything.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/core/component.h"
+#include "engine/scene/scene.h"
+
+namespace vid {
+
+class Animator : public Component {
+public:
+    AnimatorController* controller = nullptr;
+    float speed = 1;  // playback speed of every state
+
+    void set_integer(const std::string& parameter, int value);
+    int get_integer(const std::string& parameter) const;
+    bool has_parameter(const std::string& parameter) const { return parameters_.count(parameter) > 0; }
+    // Jumps to the state of that name from its start; an unknown name is ignored.
+    void play(const std::string& state);
+    std::string current_state_name() const;
+    bool is_in_state(const std::string& state) const { return current_state_name() == state; }
+    // Seconds into the current state's clip, and that as a fraction of its length.
+    float state_time() const { return state_time_; }
+    float normalized_time() const;
+
+    void awake() override;
+    void on_destroy() override;
+
+    // One step of `dt` seconds of game time: transitions, time, then the clip's keys.
+    void advance(float dt);
+
+private:
+    struct Binding {
+        GameObject* object = nullptr;
+    };
+    void enter(int state);
+    void apply_clip();
+    GameObject* track_target(const std::string& path);
+
+    std::map<std::string, int> parameters_;
+    int state_ = -1;
+    float state_time_ = 0;
+    std::map<std::string, GameObject*> targets_;
+};
+
+class HeadAim;
+
+// Runs the scene's animators after every late update, then the head-aim constraints on top of
+// the pose they leave.
+class AnimationSystem : public SceneService {
+public:
+    explicit AnimationSystem(Scene&) {}
+    void add(Animator& a) { animators_.push_back(&a); }
+    void remove(Animator& a) { std::erase(animators_, &a); }
+    void add(HeadAim& h) { head_aims_.push_back(&h); }
+    void remove(HeadAim& h) { std::erase(head_aims_, &h); }
+    void after_late_update() override;
+
+private:
+    std::vector<Animator*> animators_;
+    std::vector<HeadAim*> head_aims_;
+};
+
+}  // namespace vid

@@ -1,0 +1,90 @@
+#pragma once
+// An animator state machine as data (content/controllers/NAME.json): integer parameters, named
+// states each playing a clip, and transitions on parameter conditions. See
+// content/controllers/README.md for the file format.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/reflection.h"
+
+namespace vid {
+
+// What a clip track keys on its object.
+enum class AnimProperty {
+    Position,          // transform local position (vec3)
+    Rotation,          // transform local rotation, Euler degrees (vec3)
+    Scale,             // transform local scale (vec3)
+    AnchoredPosition,  // UI layout anchored position (vec2)
+    SizeDelta,         // UI layout size (vec2)
+    Color,             // the graphic's colour (image or text, rgba)
+    Alpha,             // the graphic's alpha alone (float)
+    Active,            // the object's active flag (steps, no blending)
+};
+
+struct AnimKey {
+    float time = 0;
+    vec4 value{0};  // the property's components, unused ones 0
+};
+
+struct AnimTrack {
+    std::string object;  // path below the animator's object; empty for the object itself
+    AnimProperty property = AnimProperty::Position;
+    std::vector<AnimKey> keys;  // sorted by time
+};
+
+struct AnimClip {
+    float length = 0;  // seconds; the longest key when not given
+    bool loop = false;
+    std::vector<AnimTrack> tracks;
+};
+
+struct AnimCondition {
+    enum class Op { Equals, NotEqual, Greater, Less };
+    std::string parameter;
+    Op op = Op::Equals;
+    int value = 0;
+    bool holds(int parameter_value) const;
+};
+
+struct AnimTransition {
+    int from = -1;  // state index, -1 for any state
+    int to = 0;
+    std::vector<AnimCondition> conditions;
+    // Fraction of the source state's clip that must have played (-1: none needed).
+    float exit_time = -1;
+};
+
+struct AnimState {
+    std::string name;
+    float speed = 1;
+    AnimClip clip;
+};
+
+class AnimatorController {
+public:
+    std::string name;
+    std::map<std::string, int> parameters;  // name -> default value
+    std::vector<AnimState> states;
+    int default_state = 0;
+    // Any-state transitions first, then those from states, each group in file order.
+    std::vector<AnimTransition> transitions;
+
+    int find_state(const std::string& state_name) const;
+};
+
+// Parses a controller file's text; `label` names it in errors ("file:line: what is wrong").
+bool parse_animator_controller(const std::string& text, const std::string& label, AnimatorController& out,
+                               std::string& error);
+// The controller called `name` in content/controllers, loaded once and kept for the run.
+const AnimatorController* load_animator_controller(const std::string& content_root, const std::string& name,
+                                                   std::string& error);
+
+template <>
+struct FieldCodec<AnimatorController*> {
+    static std::string name() { return "animator controller"; }
+    static bool decode(const Json& j, AnimatorController*& out, const RefResolver& r, std::string& error);
+    static Json encode(const AnimatorController* v) { return v ? Json(v->name) : Json(); }
+};
+
+}  // namespace vid
