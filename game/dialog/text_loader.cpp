@@ -63,9 +63,11 @@ private:
         text << in.rdbuf();
         std::string error;
         if (!parse_json_with_lines(text.str(), f.doc, error)) {
+            // The parser's message reads "LINE: what went wrong".
             int line = 0;
-            std::sscanf(error.c_str(), "line %d", &line);
-            throw TextFileError(f.path, line, error.substr(error.find(':') + 2));
+            std::sscanf(error.c_str(), "%d", &line);
+            const auto colon = error.find(": ");
+            throw TextFileError(f.path, line, colon == std::string::npos ? error : error.substr(colon + 2));
         }
         if (!f.doc.root.is_object()) fail(f, "", "expected an object");
         return f;
