@@ -1,0 +1,201 @@
+#include "engine/render/render_list.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/gradient.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/multi_part_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace vid {
+namespace {
+
+Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+vec3 translation_of(const mat4& m) { return vec3(m[3]); }
+
+void add_shape(FrameView& out, const mat4& model, Shape shape, const Material* material, Color tint, bool lit,
+               const std::string* texture, int order) {
+    if (!material) material = &default_material();
+    if (material->invisible()) return;
+    DrawItem item;
+    item.model = model;
+    item.shape = shape;
+    item.material = material;
+    item.color = material->color * tint;
+    item.texture = texture ? texture : (material->texture.empty() ? nullptr : &material->texture);
+    item.lit = lit && material->shader != "unlit";
+    item.distance = glm::length(translation_of(model) - out.eye);
+    item.order = order;
+    const bool see_through = material->transparent || item.color.a < 1.0f || order != 0 || !lit;
+    (see_through ? out.transparent : out.opaque).push_back(item);
+}
+
+void add_band(FrameView& out, const Material* material, std::size_t first, bool round) {
+    const std::size_t count = out.band_vertices.size() - first;
+    if (count > 0) out.bands.push_back({material ? material : &default_material(), first, count, round});
+}
+
+void gather_lights(const Scene& scene, FrameView& out) {
+    const RenderSettings defaults;
+    const RenderSettings* settings = &defaults;
+    for (auto* s : scene.find_components<RenderSettings>())
+        if (s->is_active_and_enabled()) {
+            settings = s;
+            break;
+        }
+    out.ambient = settings->ambient;
+    out.fog = settings->fog;
+    out.fog_color = settings->fog_color;
+    out.fog_density = settings->fog_density;
+
+    for (Light* light : scene.find_components<Light>()) {
+        if (!light->is_active_and_enabled()) continue;
+        const vec3 color = vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        if (light->kind == LightKind::Directional) {
+            if (!out.has_sun) {
+                out.has_sun = true;
+                out.sun = {light->transform().position(), light->transform().forward(), color, 0};
+            }
+        } else {
+            out.point_lights.push_back({light->transform().position(), vec3(0), color, light->range});
+        }
+    }
+    auto nearer = [&](const LightItem& a, const LightItem& b) {
+        return glm::length(a.position - out.eye) < glm::length(b.position - out.eye);
+    };
+    std::stable_sort(out.point_lights.begin(), out.point_lights.end(), nearer);
+    if (out.point_lights.size() > FrameView::max_point_lights) out.point_lights.resize(FrameView::max_point_lights);
+}
+
+// Sprites are their own colour: a white, unlit surface tinted by the sprite.
+const Material& sprite_material() {
+    static const Material white = [] {
+        Material m;
+        m.name = "(sprite)";
+        m.shader = "unlit";
+        return m;
+    }();
+    return white;
+}
+
+}  // namespace
+
+const Material& default_material() {
+    static const Material plain = [] {
+        Material m;
+        m.name = "(default)";
+        m.color = {0.7f, 0.7f, 0.7f, 1};
+        return m;
+    }();
+    return plain;
+}
+
+void FrameView::clear() {
+    camera = nullptr;
+    has_sun = false;
+    point_lights.clear();
+    opaque.clear();
+    transparent.clear();
+    band_vertices.clear();
+    bands.clear();
+    effects.clear();
+}
+
+void build_line_band(const std::vector<vec3>& points, float start_width, float end_width, const Gradient& colors,
+                     Color tint, vec3 eye, vec3 view_forward, bool orthographic, std::vector<BandVertex>& out) {
+    if (points.size() < 2) return;
+    float total = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) total += glm::length(points[i] - points[i - 1]);
+    // The band's sideways direction at each point: across the line and across the view.
+    auto side_at = [&](std::size_t i) {
+        const vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+        const vec3 view = orthographic ? view_forward : points[i] - eye;
+        vec3 side = glm::cross(along, view);
+        const float len = glm::length(side);
+        return len > 1e-8f ? side / len : vec3(0);
+    };
+    float travelled = 0;
+    vec3 prev_side = side_at(0);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const float seg = glm::length(points[i] - points[i - 1]);
+        const float t0 = total > 0 ? travelled / total : 0;
+        travelled += seg;
+        const float t1 = total > 0 ? travelled / total : 1;
+        const vec3 side = side_at(i);
+        const float w0 = (start_width + (end_width - start_width) * t0) * 0.5f;
+        const float w1 = (start_width + (end_width - start_width) * t1) * 0.5f;
+        const Color c0 = colors.evaluate(t0) * tint, c1 = colors.evaluate(t1) * tint;
+        const BandVertex a{points[i - 1] - prev_side * w0, c0, {t0, 0}};
+        const BandVertex b{points[i - 1] + prev_side * w0, c0, {t0, 1}};
+        const BandVertex c{points[i] + side * w1, c1, {t1, 1}};
+        const BandVertex d{points[i] - side * w1, c1, {t1, 0}};
+        out.insert(out.end(), {a, b, c, a, c, d});
+        prev_side = side;
+    }
+}
+
+void build_frame_view(const Scene& scene, vec2 size, FrameView& out) {
+    out.clear();
+    const Camera* camera = seen_camera(scene);
+    if (!camera) return;
+    out.camera = camera;
+    out.view = camera->view_matrix();
+    out.projection = camera->projection_matrix(size.y > 0 ? size.x / size.y : 1.0f);
+    out.eye = camera->transform().position();
+    out.background = camera->background;
+    out.effects = camera->image_effects();
+    gather_lights(scene, out);
+
+    const vec3 forward = camera->transform().forward();
+    const quat facing = camera->transform().rotation();
+    const vec3 right = facing * vec3(1, 0, 0), up = facing * vec3(0, 1, 0);
+
+    for (Component* c : scene.components()) {
+        if (!c->is_active_and_enabled()) continue;
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
+            const mat4 model = mesh->transform().local_to_world();
+            if (mesh->materials.empty()) add_shape(out, model, mesh->shape, nullptr, Color{}, true, nullptr, 0);
+            for (const Material* m : mesh->materials) add_shape(out, model, mesh->shape, m, Color{}, true, nullptr, 0);
+        } else if (auto* body = dynamic_cast<MultiPartRenderer*>(c)) {
+            for (const RenderPart& part : body->parts)
+                add_shape(out, body->part_matrix(part), part.shape, body->part_material(part), Color{}, true, nullptr, 0);
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
+            const std::string* texture = sprite->sprite.texture.empty() ? nullptr : &sprite->sprite.texture;
+            add_shape(out, sprite->transform().local_to_world(), sprite->sprite.circle ? Shape::Disc : Shape::Quad,
+                      &sprite_material(), sprite->color, false, texture, sprite->sorting_order);
+        } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
+            const std::size_t first = out.band_vertices.size();
+            const Material* m = line->material ? line->material : &default_material();
+            const Color tint = line->material ? line->material->color : Color{};
+            build_line_band(line->world_positions(), line->start_width, line->end_width, line->colors, tint, out.eye,
+                            forward, camera->orthographic, out.band_vertices);
+            add_band(out, m, first, false);
+        } else if (auto* ps = dynamic_cast<ParticleSystem*>(c)) {
+            const std::size_t first = out.band_vertices.size();
+            const Color tint = ps->material ? ps->material->color : Color{};
+            const float h = ps->size * 0.5f;
+            for (const auto& p : ps->particles()) {
+                const Color col = ps->color_at(p) * tint;
+                const vec3 r = right * h, u = up * h;
+                const BandVertex a{p.position - r - u, col, {0, 0}}, b{p.position + r - u, col, {1, 0}},
+                    d{p.position + r + u, col, {1, 1}}, e{p.position - r + u, col, {0, 1}};
+                out.band_vertices.insert(out.band_vertices.end(), {a, b, d, a, d, e});
+            }
+            add_band(out, ps->material, first, !ps->material || ps->material->texture.empty());
+        }
+    }
+    std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::stable_sort(out.transparent.begin(), out.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.distance > b.distance;
+    });
+}
+
+}  // namespace vid
