@@ -1,0 +1,49 @@
+#include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/reflection.h"
+#include "game/dialog/sc_isi_dialog.h"
+#include "game/dialog/text_tables.h"
+
+namespace vid {
+
+int current_language() { return store().get_int("id_bahasa"); }
+
+void sc_isi_dialog_terjemahan_lain::start() {
+    array_text_terjemahan.assign(array_size, std::string());
+}
+
+void sc_isi_dialog_terjemahan_lain::isi_terjemahan() {
+    const int language = current_language();
+    if (language < 3 || language > 6) return;
+    const TextTables& tables = text_tables();
+    for (int k = 1; k <= translation_count; ++k) array_text_terjemahan[std::size_t(k)] = tables.translation(language, k);
+}
+
+void sc_isi_dialog_terjemahan_lain::isi_terjemahan_lain(int n) {
+    if (current_language() < 3) return;
+    isi_terjemahan();
+    // Lines only ask for 1..422; anything outside the array (a script, a bad table) is ignored.
+    if (n < 0 || n >= array_size) return;
+    with(sc_Isi_Dialog, [&](sc_isi_dialog& d) { d.dialognya = array_text_terjemahan[std::size_t(n)]; });
+}
+
+void sc_isi_dialog_terjemahan_lain::isi_terjemahan_perintilan(int id) {
+    if (const std::string* entry = text_tables().ui_table_entry(current_language(), id))
+        string_terjemahan_perintilan = *entry;
+}
+
+std::string sc_isi_dialog_terjemahan_lain::label_penama(const std::string& key) const {
+    return text_tables().speaker_label(key, current_language());
+}
+
+VID_REGISTER(sc_isi_dialog_terjemahan_lain) {
+    FIELD(array_text_terjemahan);
+    FIELD(string_terjemahan_perintilan);
+    FIELD(sc_Isi_Dialog);
+    OP(isi_terjemahan);
+    OP(isi_terjemahan_lain);
+    OP(isi_terjemahan_perintilan);
+}
+
+}  // namespace vid

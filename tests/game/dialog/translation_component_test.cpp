@@ -1,0 +1,60 @@
+// The text-table component on the shipped tables: which languages and ids the UI lookup answers,
+// the translation array, and the language read afresh at every lookup.
+#include <gtest/gtest.h>
+
+#include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "game/dialog/text_tables.h"
+#include "tests/support/test_engine.h"
+
+namespace vid {
+namespace {
+
+struct TranslationComponent : ::testing::Test {
+    test::TestEngine t;
+    sc_isi_dialog_terjemahan_lain* texts = nullptr;
+    void SetUp() override {
+        ASSERT_NE(t.load_text(R"({"objects": [{"name": "Texts", "components": [{"type": "sc_isi_dialog_terjemahan_lain"}]}]})"),
+                  nullptr);
+        texts = t.engine.scenes().active()->find_component<sc_isi_dialog_terjemahan_lain>();
+        t.frames(1);
+    }
+    std::string lookup(int language, int id, const std::string& before = "previous") {
+        t.engine.store().set_int("id_bahasa", language);
+        texts->string_terjemahan_perintilan = before;
+        texts->isi_terjemahan_perintilan(id);
+        return texts->string_terjemahan_perintilan;
+    }
+};
+
+TEST_F(TranslationComponent, UiTableAnswersOnlyWhereItHasEntries) {
+    // Languages 0 to 2 and anything above 6 never touch the field; neither do ids outside 1..43.
+    for (int language : {0, 1, 2, 7, 12})
+        for (int id : {1, 6, 30, 42}) EXPECT_EQ(lookup(language, id), "previous") << language << "/" << id;
+    for (int language : {4, 5, 6})
+        for (int id : {0, 44}) EXPECT_EQ(lookup(language, id), "previous") << language << "/" << id;
+    // Portuguese has table entries for the two stitching hints only.
+    EXPECT_EQ(lookup(3, 30), "previous");
+    EXPECT_EQ(lookup(3, 1), "previous");
+    EXPECT_NE(lookup(3, 42), "previous");
+    EXPECT_NE(lookup(3, 43), "previous");
+    EXPECT_NE(lookup(3, 42), lookup(3, 43));
+    for (int id = 1; id <= 43; ++id)
+        for (int language : {4, 5, 6}) EXPECT_FALSE(lookup(language, id, "").empty()) << language << "/" << id;
+}
+
+TEST_F(TranslationComponent, SpeakerLabelsFollowTheLanguage) {
+    struct Case {
+        int language;
+        const char* key;
+        const char* label;
+    } cases[] = {{0, "Warga:", "Someone:"}, {1, "Warga:", "Warga:"},           {2, "Rizud:", "Dazud:"},
+                 {5, "Saya:", "Moi :"},     {6, "Saya:", "我："},              {8, "Rizud:", "Rizud:"},
+                 {8, "Ibu:", "Ibu:"},       {9, "The Davide Voda:", "Dediror Voravi:"}};
+    for (const auto& c : cases) {
+        t.engine.store().set_int("id_bahasa", c.language);
+        EXPECT_EQ(texts->label_penama(c.key), c.label) << c.language << " " << c.key;
+    }
+}
+
+}  // namespace
+}  // namespace vid
