@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/script/script_runner.h"
+#include "game/dialog/text_tables.h"
 
 namespace {
 
@@ -119,6 +120,16 @@ int main(int argc, char** argv) {
 
     if (!opt.headless) {
         vid::log("this build has no window yet: running headless in real time (Ctrl+C quits)");
+    }
+
+    // Every word the player reads is checked once here: a broken text file stops the game with
+    // its name and line instead of showing holes later.
+    try {
+        vid::text_tables();
+    } catch (const std::exception& e) {
+        vid::log("text files refused: ", e.what());
+        std::fprintf(stderr, "vidiru: %s\n", e.what());
+        return 1;
     }
 
     const std::string first = opt.scene.empty() ? (engine.scenes().build_list().empty() ? std::string("splash_screen")
