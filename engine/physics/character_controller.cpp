@@ -1,0 +1,253 @@
+#include "engine/physics/character_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/reflection.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/shape_colliders.h"
+
+namespace vid {
+
+namespace {
+constexpr int max_slides = 4;
+const vec3 up(0, 1, 0);
+
+bool finite(vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+CharacterController::CharacterController() = default;
+CharacterController::~CharacterController() = default;
+
+vec3 CharacterController::world_center() const { return transform().transform_point(center); }
+
+void CharacterController::capsule_dimensions(float& r, float& cylinder) const {
+    const vec3 s = glm::abs(transform().lossy_scale());
+    r = std::max(0.01f, radius * std::max(s.x, s.z));
+    cylinder = std::max(0.0f, height * s.y - 2 * r);
+}
+
+void CharacterController::world_triangles(std::vector<vec3>& vertices, std::vector<int>& indices) const {
+    float r, cyl;
+    capsule_dimensions(r, cyl);
+    append_capsule_triangles(glm::translate(mat4(1), world_center()), r, cyl, vertices, indices);
+}
+
+float CharacterController::world_volume() const {
+    float r, cyl;
+    capsule_dimensions(r, cyl);
+    return 3.14159265f * r * r * (cyl + 4.0f / 3.0f * r);
+}
+
+void CharacterController::on_disable() {
+    grounded_ = false;
+    velocity_ = vec3(0.0f);
+    Collider::on_disable();
+}
+
+bool CharacterController::walkable(vec3 n) const {
+    return n.y >= std::cos(glm::radians(std::clamp(slope_limit, 0.0f, 90.0f))) - 1e-4f;
+}
+
+// How far to stay short of a hit so that the gap to the surface is the skin width.
+float CharacterController::back_off(float travel, vec3 dir, vec3 normal) const {
+    const float approach = std::max(-glm::dot(dir, normal), 0.2f);
+    return std::min(travel, std::max(skin_width, 1e-4f) / approach);
+}
+
+bool CharacterController::depenetrate(vec3& pos) {
+    PhysicsWorld& w = *world();
+    btCollisionObject probe;
+    probe.setCollisionShape(shape_.get());
+    bool moved = false;
+    for (int iteration = 0; iteration < 4; ++iteration) {
+        probe.setWorldTransform(to_bt(pos, quat(1, 0, 0, 0)));
+        struct Callback : btCollisionWorld::ContactResultCallback {
+            PhysicsWorld* world;
+            const Collider* self;
+            const btCollisionObject* probe;
+            float depth = 0;
+            vec3 normal{0.0f};
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                return object && object->getUserPointer();
+            }
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int index0,
+                                     const btCollisionObjectWrapper* b, int, int index1) override {
+                const bool probe_is_a = a->getCollisionObject() == probe;
+                Collider* other = world->collider_of(probe_is_a ? b->getCollisionObject() : a->getCollisionObject(),
+                                                     probe_is_a ? index1 : index0);
+                if (!other || other == self || other->is_trigger || !other->is_active_and_enabled()) return 0;
+                const float d = -float(cp.getDistance());
+                if (d > depth) {
+                    depth = d;
+                    normal = to_vec3(cp.m_normalWorldOnB) * (probe_is_a ? 1.0f : -1.0f);
+                }
+                return 0;
+            }
+        } cb;
+        cb.world = &w;
+        cb.self = this;
+        cb.probe = &probe;
+        w.bullet().contactTest(&probe, cb);
+        if (cb.depth < 1e-4f || glm::length(cb.normal) < 0.5f) break;
+        pos += glm::normalize(cb.normal) * (cb.depth + 1e-4f);
+        moved = true;
+    }
+    return moved;
+}
+
+float CharacterController::sweep_up(vec3& pos, float amount, int& flags) {
+    SweepHit hit;
+    const vec3 motion = up * amount;
+    if (!world()->sweep(*shape_, pos, pos + motion, this, hit)) {
+        pos += motion;
+        return amount;
+    }
+    const float travel = hit.fraction * amount;
+    const float moved = travel - back_off(travel, up, hit.normal);
+    pos += up * moved;
+    flags |= collided_above;
+    return moved;
+}
+
+void CharacterController::slide(vec3& pos, vec3 motion, int& flags) {
+    const float total = glm::length(motion);
+    if (total < 1e-6f) return;
+    const vec3 first_dir = motion / total;
+    vec3 remaining = motion;
+    vec3 previous_normal(0.0f);
+    for (int i = 0; i < max_slides; ++i) {
+        const float len = glm::length(remaining);
+        if (len < 1e-6f) break;
+        const vec3 dir = remaining / len;
+        SweepHit hit;
+        if (!world()->sweep(*shape_, pos, pos + remaining, this, hit)) {
+            pos += remaining;
+            break;
+        }
+        const float travel = hit.fraction * len;
+        const float moved = travel - back_off(travel, dir, hit.normal);
+        pos += dir * moved;
+        vec3 n = hit.normal;
+        if (walkable(n)) {
+            flags |= collided_below;
+        } else {
+            flags |= n.y < -0.5f ? collided_above : collided_sides;
+            // A surface too steep to climb is a wall: it blocks, it does not lift.
+            n.y = 0;
+            if (glm::length(n) < 1e-4f) break;
+            n = glm::normalize(n);
+        }
+        const vec3 rest = dir * (len - moved);
+        remaining = rest - n * glm::dot(rest, n);
+        if (glm::length(previous_normal) > 0 && glm::dot(remaining, previous_normal) < 0) {
+            // In a corner between two surfaces: follow their crease, or stop.
+            vec3 crease = glm::cross(previous_normal, n);
+            if (glm::length(crease) < 1e-4f) break;
+            crease = glm::normalize(crease);
+            remaining = crease * glm::dot(remaining, crease);
+        }
+        if (glm::dot(remaining, first_dir) <= 0) break;
+        previous_normal = n;
+    }
+}
+
+bool CharacterController::slide_down(vec3& pos, float amount, bool after_step, int& flags) {
+    vec3 remaining = -up * amount;
+    for (int i = 0; i < max_slides; ++i) {
+        const float len = glm::length(remaining);
+        if (len < 1e-6f) break;
+        const vec3 dir = remaining / len;
+        SweepHit hit;
+        if (!world()->sweep(*shape_, pos, pos + remaining, this, hit)) {
+            pos += remaining;
+            break;
+        }
+        const float travel = hit.fraction * len;
+        const float moved = travel - back_off(travel, dir, hit.normal);
+        pos += dir * moved;
+        if (walkable(hit.normal)) {
+            flags |= collided_below;
+            return false;
+        }
+        flags |= collided_sides;
+        if (after_step) return true;
+        // Too steep to stand on: slide down along it.
+        const vec3 rest = dir * (len - moved);
+        remaining = rest - hit.normal * glm::dot(rest, hit.normal);
+        if (glm::dot(remaining, -up) <= 1e-5f) break;
+    }
+    return false;
+}
+
+int CharacterController::move(vec3 motion) {
+    if (!is_active_and_enabled() || !world() || !finite(motion)) return 0;
+    if (glm::length(motion) < min_move_distance) return flags_;
+    PhysicsWorld& w = *world();
+    w.sync();
+    float r, cyl;
+    capsule_dimensions(r, cyl);
+    if (!shape_ || r != shape_radius_ || cyl != shape_cylinder_) {
+        shape_ = std::make_unique<btCapsuleShape>(r, cyl);
+        shape_radius_ = r;
+        shape_cylinder_ = cyl;
+    }
+
+    const vec3 object_start = transform().position();
+    vec3 pos = world_center();
+    const vec3 center_offset = pos - object_start;
+    depenetrate(pos);
+
+    const vec3 horizontal(motion.x, 0, motion.z);
+    const float vertical = motion.y;
+    const vec3 before = pos;
+    const bool try_step = grounded_ && step_offset > 0 && glm::length(horizontal) > 1e-6f;
+
+    auto attempt = [&](float step, int& flags) {
+        float step_lift = 0;
+        const float lift = step + std::max(vertical, 0.0f);
+        if (lift > 0) step_lift = std::min(step, sweep_up(pos, lift, flags));
+        slide(pos, horizontal, flags);
+        const float drop = step_lift + std::max(-vertical, 0.0f);
+        return drop > 0 && slide_down(pos, drop, step_lift > 0, flags);
+    };
+    int flags = 0;
+    if (attempt(try_step ? step_offset : 0.0f, flags) && try_step) {
+        // The step put the character on a slope it may not climb: move again without stepping.
+        pos = before;
+        flags = 0;
+        attempt(0.0f, flags);
+    }
+    if (!(flags & collided_below)) {
+        // Standing on the ground within the skin counts as grounded even without a downward move.
+        SweepHit hit;
+        const float probe = skin_width * 2 + 0.01f;
+        if (w.sweep(*shape_, pos, pos - up * probe, this, hit) && walkable(hit.normal)) flags |= collided_below;
+    }
+
+    transform().set_position(pos - center_offset);
+    w.sync_pose(*this);
+    flags_ = flags;
+    grounded_ = (flags & collided_below) != 0;
+    const float dt = delta_time();
+    velocity_ = dt > 0 ? (transform().position() - object_start) / dt : vec3(0.0f);
+    return flags;
+}
+
+VID_REGISTER(CharacterController) {
+    type.base<Collider>();
+    FIELD(center);
+    FIELD(radius);
+    FIELD(height);
+    FIELD(slope_limit);
+    FIELD(step_offset);
+    FIELD(skin_width);
+    FIELD(min_move_distance);
+}
+
+}  // namespace vid

@@ -1,0 +1,874 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/shape_colliders.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace vid {
+
+namespace {
+
+// Broadphase groups: static shapes never pair with each other.
+constexpr int group_static = 1, group_body = 2, group_character = 4;
+constexpr int group_all = group_static | group_body | group_character;
+
+constexpr float touch_distance = 0.01f;  // a solid contact closer than this counts as touching
+
+std::vector<float> shape_key(const Collider& c) {
+    const vec3 s = glm::abs(c.transform().lossy_scale());
+    std::vector<float> key{s.x, s.y, s.z, c.is_trigger ? 1.0f : 0.0f};
+    if (auto* b = dynamic_cast<const BoxCollider*>(&c)) key.insert(key.end(), {b->size.x, b->size.y, b->size.z});
+    if (auto* p = dynamic_cast<const SphereCollider*>(&c)) key.push_back(p->radius);
+    if (auto* p = dynamic_cast<const CapsuleCollider*>(&c))
+        key.insert(key.end(), {p->radius, p->height, float(p->direction)});
+    if (auto* m = dynamic_cast<const MeshCollider*>(&c))
+        key.insert(key.end(), {float(m->vertices.size()), float(m->triangles.size()), m->convex ? 1.0f : 0.0f,
+                               float(std::hash<std::string>{}(m->mesh) % 65536)});
+    if (auto* cc = dynamic_cast<const CharacterController*>(&c)) key.insert(key.end(), {cc->radius, cc->height});
+    return key;
+}
+
+bool degenerate_scale(const Collider& c) {
+    const vec3 s = glm::abs(c.transform().lossy_scale());
+    return s.x < 1e-6f || s.y < 1e-6f || s.z < 1e-6f;
+}
+
+quat capsule_axis(int direction) {
+    constexpr float half_pi = 1.57079632679f;
+    if (direction == 0) return glm::angleAxis(-half_pi, vec3(0, 0, 1));
+    if (direction == 2) return glm::angleAxis(half_pi, vec3(1, 0, 0));
+    return quat(1, 0, 0, 0);
+}
+
+// The pose of a collider's shape in the world (its centre and axes; scale is in the shape).
+void shape_pose(const Collider& c, vec3& position, quat& rotation) {
+    const Transform& t = c.transform();
+    rotation = t.rotation();
+    if (auto* cc = dynamic_cast<const CharacterController*>(&c)) {
+        // A character stands upright whatever its object's rotation.
+        position = cc->world_center();
+        rotation = quat(1, 0, 0, 0);
+        return;
+    }
+    if (dynamic_cast<const MeshCollider*>(&c)) {
+        position = t.position();
+        return;
+    }
+    position = t.transform_point(c.local_center());
+    if (auto* cap = dynamic_cast<const CapsuleCollider*>(&c)) rotation = rotation * capsule_axis(cap->direction);
+}
+
+}  // namespace
+
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    std::uint64_t serial = 0;
+    Rigidbody* body = nullptr;  // the body it belongs to, if any
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh_data;
+    std::vector<float> key;
+    std::unique_ptr<btCollisionObject> object;  // its own object: static, trigger or character
+    int child_index = -1;                       // its place in its body's compound shape
+    bool in_world = false;
+    bool has_pose = false;
+    vec3 last_position{0.0f};
+    quat last_rotation{1, 0, 0, 0};
+};
+
+struct BodyEntry {
+    Rigidbody* rb = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderEntry*> parts;
+    bool dirty = true;
+    bool in_world = false;
+    // What was last applied to Bullet, to notice changes made to the component's fields.
+    float mass = -1, drag = -1, angular_drag = -1;
+    int kinematic = -1, gravity = -1;
+    vec3 scale{1.0f};
+    vec3 written_position{0.0f};
+    quat written_rotation{1, 0, 0, 0};
+};
+
+struct PairState {
+    ColliderEntry* a = nullptr;
+    ColliderEntry* b = nullptr;
+    bool trigger = false;
+    vec3 point{0.0f};
+    vec3 normal_on_b{0.0f};  // from b toward a
+};
+
+struct PhysicsWorld::Impl {
+    Scene& scene;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    std::uint64_t next_serial = 1;
+    std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> colliders;  // by serial: the order they came
+    std::unordered_map<const Collider*, ColliderEntry*> by_collider;
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::vector<WheelCollider*> wheels;
+    bool structure_dirty = true;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> pairs;
+
+    explicit Impl(Scene& s) : scene(s) { world.setGravity(btVector3(0, -9.81f, 0)); }
+
+    BodyEntry* body_entry(const Rigidbody* rb) {
+        for (auto& b : bodies)
+            if (b->rb == rb) return b.get();
+        return nullptr;
+    }
+
+    ColliderEntry* entry_of(const btCollisionObject* object, int child) const {
+        if (!object) return nullptr;
+        auto* owner = static_cast<const void*>(object->getUserPointer());
+        if (!owner) return nullptr;
+        if (object->getUserIndex() == 1) {  // a body's compound: pick the child
+            auto* b = static_cast<const BodyEntry*>(owner);
+            if (b->parts.empty()) return nullptr;
+            for (auto* p : b->parts)
+                if (p->child_index == child) return p;
+            return b->parts.front();
+        }
+        return const_cast<ColliderEntry*>(static_cast<const ColliderEntry*>(owner));
+    }
+
+    // --- shapes ---
+
+    bool build_shape(ColliderEntry& e, bool for_dynamic_body) {
+        e.shape.reset();
+        e.mesh_data.reset();
+        const Collider& c = *e.collider;
+        if (degenerate_scale(c)) return false;
+        const vec3 s = glm::abs(c.transform().lossy_scale());
+        if (auto* b = dynamic_cast<const BoxCollider*>(&c)) {
+            const vec3 half = glm::max(glm::abs(b->size) * s * 0.5f, vec3(0.001f));
+            auto box = std::make_unique<btBoxShape>(to_bt(half));
+            box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
+            e.shape = std::move(box);
+        } else if (auto* p = dynamic_cast<const SphereCollider*>(&c)) {
+            e.shape = std::make_unique<btSphereShape>(std::max(0.001f, p->radius * std::max({s.x, s.y, s.z})));
+        } else if (auto* cc = dynamic_cast<const CharacterController*>(&c)) {
+            float r, cyl;
+            cc->capsule_dimensions(r, cyl);
+            e.shape = std::make_unique<btCapsuleShape>(r, cyl);
+        } else if (auto* cap = dynamic_cast<const CapsuleCollider*>(&c)) {
+            const int axis = std::clamp(cap->direction, 0, 2);
+            const float r = std::max(0.001f, cap->radius * std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]));
+            const float cyl = std::max(0.0f, cap->height * s[axis] - 2 * r);
+            e.shape = std::make_unique<btCapsuleShape>(r, cyl);
+        } else if (auto* m = dynamic_cast<const MeshCollider*>(&c)) {
+            std::vector<vec3> v;
+            std::vector<int> idx;
+            if (!m->local_mesh(v, idx) || v.empty()) return false;
+            const bool convex = m->convex || for_dynamic_body;
+            if (convex) {
+                auto hull = std::make_unique<btConvexHullShape>();
+                for (auto& p : v) hull->addPoint(to_bt(p * s), false);
+                hull->recalcLocalAabb();
+                hull->setMargin(0.01f);
+                e.shape = std::move(hull);
+            } else {
+                e.mesh_data = std::make_unique<btTriangleMesh>();
+                for (std::size_t i = 0; i + 2 < idx.size(); i += 3)
+                    e.mesh_data->addTriangle(to_bt(v[idx[i]] * s), to_bt(v[idx[i + 1]] * s), to_bt(v[idx[i + 2]] * s));
+                e.shape = std::make_unique<btBvhTriangleMeshShape>(e.mesh_data.get(), true);
+            }
+        }
+        return e.shape != nullptr;
+    }
+
+    // --- own collision objects (static colliders, triggers, characters) ---
+
+    void remove_object(ColliderEntry& e) {
+        if (e.object && e.in_world) world.removeCollisionObject(e.object.get());
+        e.in_world = false;
+    }
+
+    void place_object(ColliderEntry& e) {
+        vec3 p;
+        quat r;
+        shape_pose(*e.collider, p, r);
+        e.object->setWorldTransform(to_bt(p, r));
+        e.object->setInterpolationWorldTransform(e.object->getWorldTransform());
+        e.last_position = p;
+        e.last_rotation = r;
+        e.has_pose = true;
+    }
+
+    void add_object(ColliderEntry& e) {
+        if (!e.shape) return;
+        const bool character = dynamic_cast<CharacterController*>(e.collider) != nullptr;
+        e.object = std::make_unique<btCollisionObject>();
+        e.object->setCollisionShape(e.shape.get());
+        e.object->setUserPointer(&e);
+        e.object->setUserIndex(0);
+        int flags = 0, group;
+        if (e.collider->is_trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        if (character || e.body) {
+            flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            group = character ? group_character : group_body;
+            e.object->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            flags |= btCollisionObject::CF_STATIC_OBJECT;
+            group = group_static;
+            e.object->setActivationState(ISLAND_SLEEPING);
+        }
+        e.object->setCollisionFlags(flags);
+        place_object(e);
+        const int mask = group == group_static ? (group_body | group_character) : group_all;
+        world.addCollisionObject(e.object.get(), group, mask);
+        e.in_world = true;
+    }
+
+    // --- bodies ---
+
+    void remove_body_from_world(BodyEntry& b) {
+        if (b.in_world) world.removeRigidBody(b.body.get());
+        b.in_world = false;
+    }
+
+    // Takes the body out of the world and empties its compound, so that none of its parts' shapes
+    // is referred to; the next sync rebuilds it.
+    void empty_body(BodyEntry& b) {
+        remove_body_from_world(b);
+        while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(0);
+        b.dirty = true;
+    }
+
+    void detach_part(ColliderEntry& e) {
+        BodyEntry* b = body_entry(e.body);
+        if (!b) return;
+        if (std::find(b->parts.begin(), b->parts.end(), &e) != b->parts.end()) {
+            empty_body(*b);
+            std::erase(b->parts, &e);
+        }
+    }
+
+    static int body_group() { return group_body; }
+
+    void apply_body_settings(BodyEntry& b) {
+        Rigidbody& rb = *b.rb;
+        btRigidBody& body = *b.body;
+        const bool kinematic = rb.is_kinematic;
+        remove_body_from_world(b);
+        btVector3 inertia(0, 0, 0);
+        const float mass = std::max(rb.mass, 1e-4f);
+        if (kinematic) {
+            body.setMassProps(0, inertia);
+            body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                                   ~btCollisionObject::CF_STATIC_OBJECT);
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            if (b.compound->getNumChildShapes() > 0)
+                b.compound->calculateLocalInertia(mass, inertia);
+            else
+                inertia = btVector3(1, 1, 1) * mass;
+            body.setMassProps(mass, inertia);
+            body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+            body.forceActivationState(ACTIVE_TAG);
+            body.activate(true);
+        }
+        body.updateInertiaTensor();
+        // Damping per second as a fraction of velocity, applied the way Bullet applies it (per step).
+        const float dt = 0.02f;
+        auto damping = [&](float d) {
+            const float keep = std::clamp(1.0f - d * dt, 0.0f, 1.0f);
+            return keep <= 0 ? 1.0f : 1.0f - std::pow(keep, 1.0f / dt);
+        };
+        body.setDamping(damping(std::max(0.0f, rb.drag)), damping(std::max(0.0f, rb.angular_drag)));
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        world.addRigidBody(&body, body_group(), group_all);
+        // addRigidBody sets the world's gravity on every body; take it back when the body has none.
+        body.setGravity(rb.use_gravity && !kinematic ? world.getGravity() : btVector3(0, 0, 0));
+        b.in_world = true;
+        b.mass = rb.mass;
+        b.drag = rb.drag;
+        b.angular_drag = rb.angular_drag;
+        b.kinematic = kinematic;
+        b.gravity = rb.use_gravity;
+    }
+
+    void rebuild_body(BodyEntry& b) {
+        Rigidbody& rb = *b.rb;
+        const Transform& t = rb.transform();
+        empty_body(b);
+        b.scale = t.lossy_scale();
+        if (!rb.custom_com_) {
+            // The middle of the solid colliders, weighted by their volumes.
+            vec3 sum(0.0f);
+            float weight = 0;
+            for (auto* p : b.parts) {
+                if (!p->shape) continue;
+                const float w = std::max(p->collider->world_volume(), 1e-6f);
+                vec3 pos;
+                quat rot;
+                shape_pose(*p->collider, pos, rot);
+                sum += t.inverse_transform_point(pos) * w;
+                weight += w;
+            }
+            rb.com_ = weight > 0 ? sum / weight : vec3(0.0f);
+        }
+        rb.com_offset_ = rb.com_ * b.scale;
+        const vec3 body_pos = t.position() + t.rotation() * rb.com_offset_;
+        const quat body_rot = t.rotation();
+        const btTransform frame_inv = to_bt(body_pos, body_rot).inverse();
+        int index = 0;
+        for (auto* p : b.parts) {
+            p->child_index = -1;
+            if (!p->shape) continue;
+            vec3 pos;
+            quat rot;
+            shape_pose(*p->collider, pos, rot);
+            b.compound->addChildShape(frame_inv * to_bt(pos, rot), p->shape.get());
+            p->child_index = index++;
+        }
+        b.compound->recalculateLocalAabb();
+        b.body->setCollisionShape(b.compound.get());
+        b.body->setWorldTransform(to_bt(body_pos, body_rot));
+        b.written_position = t.position();
+        b.written_rotation = t.rotation();
+        apply_body_settings(b);
+        b.dirty = false;
+    }
+
+    void create_body(Rigidbody& rb) {
+        auto b = std::make_unique<BodyEntry>();
+        b->rb = &rb;
+        b->compound = std::make_unique<btCompoundShape>();
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, b->compound.get());
+        b->body = std::make_unique<btRigidBody>(info);
+        b->body->setUserPointer(b.get());
+        b->body->setUserIndex(1);
+        b->body->setFriction(0.6f);
+        b->body->setRollingFriction(0.0f);
+        rb.body_ = b->body.get();
+        const Transform& t = rb.transform();
+        b->body->setWorldTransform(to_bt(t.position(), t.rotation()));
+        bodies.push_back(std::move(b));
+        structure_dirty = true;
+    }
+
+    // --- keeping Bullet in step with the objects ---
+
+    void sync_structure() {
+        if (!structure_dirty) return;
+        structure_dirty = false;
+        for (auto& [serial, e] : colliders) {
+            Rigidbody* owner = nullptr;
+            if (!dynamic_cast<CharacterController*>(e->collider)) {
+                for (const GameObject* o = &e->collider->game_object(); o && !owner; o = o->parent()) {
+                    auto* rb = o->get_component<Rigidbody>();
+                    if (rb && body_entry(rb)) owner = rb;
+                }
+            }
+            if (owner != e->body || e->key.empty()) {
+                detach_part(*e);
+                remove_object(*e);
+                e->object.reset();
+                e->body = owner;
+                e->key.clear();  // rebuild below
+            }
+        }
+        for (auto& b : bodies) {
+            std::vector<ColliderEntry*> parts;
+            for (auto& [serial, e] : colliders)
+                if (e->body == b->rb && !e->collider->is_trigger) parts.push_back(e.get());
+            if (parts != b->parts) {
+                b->parts = std::move(parts);
+                b->dirty = true;
+            }
+        }
+    }
+
+    void sync_shapes() {
+        for (auto& [serial, e] : colliders) {
+            std::vector<float> key = shape_key(*e->collider);
+            if (key == e->key) continue;
+            // The body's compound refers to the old shape: take it out before the shape goes.
+            if (BodyEntry* b = body_entry(e->body)) empty_body(*b);
+            remove_object(*e);
+            e->object.reset();
+            e->key = std::move(key);
+            const bool part = e->body && !e->collider->is_trigger;
+            const bool dynamic_body = part && !e->body->is_kinematic;
+            build_shape(*e, dynamic_body);
+            if (part) {
+                BodyEntry* b = body_entry(e->body);
+                if (std::find(b->parts.begin(), b->parts.end(), e.get()) == b->parts.end()) b->parts.push_back(e.get());
+                b->dirty = true;
+            } else {
+                add_object(*e);
+            }
+        }
+    }
+
+    void sync_bodies() {
+        for (auto& b : bodies) {
+            Rigidbody& rb = *b->rb;
+            if (b->dirty) {
+                rebuild_body(*b);
+                continue;
+            }
+            if (b->mass != rb.mass || b->drag != rb.drag || b->angular_drag != rb.angular_drag ||
+                b->kinematic != int(rb.is_kinematic) || b->gravity != int(rb.use_gravity)) {
+                const bool kinematic_changed = b->kinematic != int(rb.is_kinematic);
+                apply_body_settings(*b);
+                // A concave mesh cannot be dynamic: its shape changes with the body's kind.
+                if (kinematic_changed)
+                    for (auto* p : b->parts)
+                        if (dynamic_cast<MeshCollider*>(p->collider)) p->key.clear();
+            }
+            const Transform& t = rb.transform();
+            const vec3 pos = t.position();
+            const quat rot = t.rotation();
+            const btTransform pose = to_bt(pos + rot * rb.com_offset_, rot);
+            if (rb.is_kinematic) {
+                // Bullet takes the kinematic body's velocity from the move since the last step.
+                b->body->setWorldTransform(pose);
+            } else if (glm::any(glm::notEqual(pos, b->written_position)) ||
+                       glm::any(glm::notEqual(rot, b->written_rotation))) {
+                // A script moved the object: the body goes there, keeping its velocity.
+                b->body->setWorldTransform(pose);
+                b->body->setInterpolationWorldTransform(pose);
+                b->body->activate(true);
+                b->written_position = pos;
+                b->written_rotation = rot;
+            }
+            if (b->in_world) world.updateSingleAabb(b->body.get());
+        }
+    }
+
+    void sync_poses() {
+        for (auto& [serial, e] : colliders) {
+            if (!e->object || !e->in_world) continue;
+            vec3 p;
+            quat r;
+            shape_pose(*e->collider, p, r);
+            if (e->has_pose && p == e->last_position && r == e->last_rotation) continue;
+            e->object->setWorldTransform(to_bt(p, r));
+            e->last_position = p;
+            e->last_rotation = r;
+            world.updateSingleAabb(e->object.get());
+        }
+    }
+
+    void sync() {
+        sync_structure();
+        sync_shapes();
+        sync_bodies();
+        sync_poses();
+    }
+
+    void write_back() {
+        for (auto& b : bodies) {
+            if (b->rb->is_kinematic || !b->in_world || !b->body->isActive()) continue;
+            const btTransform& pose = b->body->getWorldTransform();
+            const quat rot = glm::normalize(to_quat(pose.getRotation()));
+            const vec3 pos = to_vec3(pose.getOrigin()) - rot * b->rb->com_offset_;
+            Transform& t = b->rb->transform();
+            t.set_rotation(rot);
+            t.set_position(pos);
+            b->written_position = t.position();
+            b->written_rotation = t.rotation();
+        }
+    }
+
+    // --- contact events ---
+
+    static bool moves(const ColliderEntry& e) {
+        return e.body || dynamic_cast<const CharacterController*>(e.collider) != nullptr;
+    }
+    static bool dynamic(const ColliderEntry& e) { return e.body && !e.body->is_kinematic; }
+
+    void collect_pairs(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out) {
+        const int n = dispatcher.getNumManifolds();
+        for (int i = 0; i < n; ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            for (int k = 0; k < m->getNumContacts(); ++k) {
+                const btManifoldPoint& pt = m->getContactPoint(k);
+                ColliderEntry* a = entry_of(m->getBody0(), pt.m_index0);
+                ColliderEntry* b = entry_of(m->getBody1(), pt.m_index1);
+                if (!a || !b || a == b) continue;
+                if (a->body && a->body == b->body) continue;
+                const bool trigger = a->collider->is_trigger || b->collider->is_trigger;
+                if (pt.getDistance() > (trigger ? 0.0f : touch_distance)) continue;
+                if (trigger ? !(moves(*a) || moves(*b)) : !(dynamic(*a) || dynamic(*b))) continue;
+                PairState s{a, b, trigger, to_vec3(pt.getPositionWorldOnB()), to_vec3(pt.m_normalWorldOnB)};
+                if (a->serial > b->serial) {
+                    std::swap(s.a, s.b);
+                    s.normal_on_b = -s.normal_on_b;
+                }
+                out.emplace(std::make_pair(s.a->serial, s.b->serial), s);
+            }
+        }
+    }
+
+    // The objects that hear about a collider's contacts: its own, and its body's if that is another.
+    static std::vector<GameObject*> listeners(const ColliderEntry& e) {
+        std::vector<GameObject*> objects{&e.collider->game_object()};
+        if (e.body && &e.body->game_object() != objects[0]) objects.push_back(&e.body->game_object());
+        return objects;
+    }
+
+    template <class F>
+    void tell(const ColliderEntry& e, F&& hook) {
+        for (GameObject* o : listeners(e)) {
+            std::vector<Component*> components;
+            for (auto& c : o->components()) components.push_back(c.get());
+            for (Component* c : components)
+                if (c->is_active_and_enabled()) hook(*c);
+        }
+    }
+
+    bool alive(const Collider* c) const { return by_collider.count(c) != 0; }
+
+    Collision collision_for(const ColliderEntry& self, const ColliderEntry& other, vec3 point, vec3 normal_toward_self) {
+        Collision col;
+        col.collider = other.collider;
+        col.rigidbody = other.body;
+        col.game_object = &other.collider->game_object();
+        col.point = point;
+        col.normal = normal_toward_self;
+        const vec3 v_self = self.body ? self.body->point_velocity(point) : vec3(0.0f);
+        const vec3 v_other = other.body ? other.body->point_velocity(point) : vec3(0.0f);
+        col.relative_velocity = v_other - v_self;
+        return col;
+    }
+
+    void report_contacts() {
+        std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> now;
+        collect_pairs(now);
+        struct Event {
+            bool enter;
+            PairState pair;
+        };
+        std::vector<Event> events;
+        for (auto& [key, state] : now)
+            if (!pairs.count(key)) events.push_back({true, state});
+        for (auto& [key, state] : pairs)
+            if (!now.count(key) && state.trigger) events.push_back({false, state});
+        pairs = std::move(now);
+        // Handlers may disable, destroy or move anything: check each side before telling it.
+        for (auto& ev : events) {
+            ColliderEntry* a = ev.pair.a;
+            ColliderEntry* b = ev.pair.b;
+            Collider* ca = a->collider;
+            Collider* cb = b->collider;
+            if (!alive(ca) || !alive(cb)) continue;
+            if (ev.pair.trigger) {
+                tell(*a, [&](Component& c) {
+                    if (alive(cb)) ev.enter ? c.on_trigger_enter(*cb) : c.on_trigger_exit(*cb);
+                });
+                if (!alive(ca) || !alive(cb)) continue;
+                tell(*b, [&](Component& c) {
+                    if (alive(ca)) ev.enter ? c.on_trigger_enter(*ca) : c.on_trigger_exit(*ca);
+                });
+            } else {
+                const Collision for_a = collision_for(*a, *b, ev.pair.point, ev.pair.normal_on_b);
+                const Collision for_b = collision_for(*b, *a, ev.pair.point, -ev.pair.normal_on_b);
+                tell(*a, [&](Component& c) {
+                    if (alive(cb)) c.on_collision_enter(for_a);
+                });
+                if (!alive(ca) || !alive(cb)) continue;
+                tell(*b, [&](Component& c) {
+                    if (alive(ca)) c.on_collision_enter(for_b);
+                });
+            }
+        }
+    }
+
+    void forget_pairs_of(const ColliderEntry* e) {
+        std::erase_if(pairs, [&](const auto& kv) { return kv.second.a == e || kv.second.b == e; });
+    }
+
+    void wake_all_bodies() {
+        for (auto& b : bodies)
+            if (b->in_world && !b->rb->is_kinematic) b->body->activate(true);
+    }
+};
+
+// --- queries ---
+
+namespace {
+
+struct RayFilter {
+    const PhysicsWorld::Impl* impl;
+    LayerMask mask;
+    bool triggers;
+    const Rigidbody* ignore_body;
+
+    bool accepts(const ColliderEntry* e) const {
+        if (!e || !e->collider->is_active_and_enabled()) return false;
+        if (e->collider->is_trigger && !triggers) return false;
+        if (ignore_body && e->body == ignore_body) return false;
+        return mask.contains(e->collider->game_object().layer);
+    }
+};
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    RayFilter filter;
+    btVector3 from, to;
+    ColliderEntry* entry = nullptr;
+    btVector3 normal;
+
+    RayCallback(RayFilter f, btVector3 a, btVector3 b) : filter(f), from(a), to(b) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object && object->getUserPointer();
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
+        const int child = r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderEntry* e = filter.impl->entry_of(r.m_collisionObject, child);
+        if (!filter.accepts(e)) return m_closestHitFraction;
+        const btVector3 n = normal_in_world ? r.m_hitNormalLocal
+                                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        // A ray from inside a shape does not hit it.
+        if (r.m_hitFraction <= 0 || n.dot(to - from) >= 0) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        entry = e;
+        normal = n;
+        return r.m_hitFraction;
+    }
+};
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    const PhysicsWorld::Impl* impl;
+    const Collider* ignore;
+    btVector3 direction;
+    ColliderEntry* entry = nullptr;
+    btVector3 normal, point;
+
+    SweepCallback(const PhysicsWorld::Impl* i, const Collider* ig, btVector3 dir) : impl(i), ignore(ig), direction(dir) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object && object->getUserPointer();
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
+        const int child = r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderEntry* e = impl->entry_of(r.m_hitCollisionObject, child);
+        if (!e || e->collider == ignore || e->collider->is_trigger || !e->collider->is_active_and_enabled())
+            return m_closestHitFraction;
+        btVector3 n = normal_in_world ? r.m_hitNormalLocal
+                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.length2() < 1e-12f) return m_closestHitFraction;
+        n.normalize();
+        if (n.dot(direction) > -1e-4f) return m_closestHitFraction;  // sliding along or moving away
+        m_closestHitFraction = r.m_hitFraction;
+        entry = e;
+        normal = n;
+        point = r.m_hitPointLocal;
+        return r.m_hitFraction;
+    }
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& [serial, e] : impl_->colliders) impl_->remove_object(*e);
+    for (auto& b : impl_->bodies) {
+        impl_->remove_body_from_world(*b);
+        b->rb->body_ = nullptr;
+    }
+}
+
+vec3 PhysicsWorld::gravity() const { return to_vec3(impl_->world.getGravity()); }
+
+void PhysicsWorld::set_gravity(vec3 g) {
+    impl_->world.setGravity(to_bt(g));
+    for (auto& b : impl_->bodies) b->gravity = -1;  // re-applied at the next sync
+}
+
+bool PhysicsWorld::raycast(vec3 origin, vec3 direction, RaycastHit& hit, float max_distance, LayerMask mask,
+                           QueryTriggers triggers) {
+    const float len = glm::length(direction);
+    if (!(len > 0) || !(max_distance > 0)) return false;
+    sync();
+    const float reach = std::min(max_distance, default_ray_length);
+    const vec3 dir = direction / len;
+    const bool see_triggers = triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
+    RayCallback cb({impl_.get(), mask, see_triggers, nullptr}, to_bt(origin), to_bt(origin + dir * reach));
+    impl_->world.rayTest(cb.from, cb.to, cb);
+    if (!cb.entry) return false;
+    hit.distance = cb.m_closestHitFraction * reach;
+    hit.point = origin + dir * hit.distance;
+    hit.normal = glm::normalize(to_vec3(cb.normal));
+    hit.collider = cb.entry->collider;
+    hit.rigidbody = cb.entry->body;
+    hit.game_object = &cb.entry->collider->game_object();
+    return true;
+}
+
+bool PhysicsWorld::raycast_ground(vec3 origin, vec3 direction, float max_distance, const Rigidbody* ignore,
+                                  RaycastHit& hit) {
+    const float len = glm::length(direction);
+    if (!(len > 0) || !(max_distance > 0)) return false;
+    const vec3 dir = direction / len;
+    RayCallback cb({impl_.get(), LayerMask::everything(), false, ignore}, to_bt(origin), to_bt(origin + dir * max_distance));
+    impl_->world.rayTest(cb.from, cb.to, cb);
+    if (!cb.entry) return false;
+    hit.distance = cb.m_closestHitFraction * max_distance;
+    hit.point = origin + dir * hit.distance;
+    hit.normal = glm::normalize(to_vec3(cb.normal));
+    hit.collider = cb.entry->collider;
+    hit.rigidbody = cb.entry->body;
+    hit.game_object = &cb.entry->collider->game_object();
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
+    sync();
+    const bool see_triggers = triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(to_bt(center, quat(1, 0, 0, 0)));
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        RayFilter filter;
+        const btCollisionObject* probe;
+        std::vector<ColliderEntry*> found;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return object && object->getUserPointer();
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int index0,
+                                 const btCollisionObjectWrapper* b, int, int index1) override {
+            if (cp.getDistance() > 0) return 0;
+            const bool probe_is_a = a->getCollisionObject() == probe;
+            ColliderEntry* e = filter.impl->entry_of(probe_is_a ? b->getCollisionObject() : a->getCollisionObject(),
+                                                     probe_is_a ? index1 : index0);
+            if (filter.accepts(e) && std::find(found.begin(), found.end(), e) == found.end()) found.push_back(e);
+            return 0;
+        }
+    } cb;
+    cb.filter = {impl_.get(), mask, see_triggers, nullptr};
+    cb.probe = &probe;
+    impl_->world.contactTest(&probe, cb);
+    std::sort(cb.found.begin(), cb.found.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
+    std::vector<Collider*> out;
+    for (auto* e : cb.found) out.push_back(e->collider);
+    return out;
+}
+
+bool PhysicsWorld::sweep(const btConvexShape& shape, vec3 from, vec3 to, const Collider* ignore, SweepHit& hit) {
+    if (from == to) return false;
+    SweepCallback cb(impl_.get(), ignore, to_bt(glm::normalize(to - from)));
+    const btTransform a = to_bt(from, quat(1, 0, 0, 0)), b = to_bt(to, quat(1, 0, 0, 0));
+    impl_->world.convexSweepTest(&shape, a, b, cb, 0);
+    if (!cb.entry) return false;
+    hit.fraction = cb.m_closestHitFraction;
+    hit.normal = to_vec3(cb.normal);
+    hit.point = to_vec3(cb.point);
+    hit.collider = cb.entry->collider;
+    return true;
+}
+
+// --- the step ---
+
+void PhysicsWorld::fixed_step(float dt) {
+    sync();
+    for (std::size_t i = 0; i < impl_->wheels.size(); ++i) impl_->wheels[i]->simulate(*this, dt);
+    impl_->world.stepSimulation(dt, 0);
+    impl_->write_back();
+    impl_->report_contacts();
+}
+
+// --- registration ---
+
+void PhysicsWorld::add_collider(Collider& c) {
+    if (impl_->by_collider.count(&c)) return;
+    auto e = std::make_unique<ColliderEntry>();
+    e->collider = &c;
+    e->serial = impl_->next_serial++;
+    impl_->by_collider[&c] = e.get();
+    impl_->colliders.emplace(e->serial, std::move(e));
+    impl_->structure_dirty = true;
+}
+
+void PhysicsWorld::remove_collider(Collider& c) {
+    auto it = impl_->by_collider.find(&c);
+    if (it == impl_->by_collider.end()) return;
+    ColliderEntry* e = it->second;
+    impl_->detach_part(*e);
+    impl_->remove_object(*e);
+    impl_->forget_pairs_of(e);
+    impl_->by_collider.erase(it);
+    impl_->colliders.erase(e->serial);
+    impl_->structure_dirty = true;
+    impl_->wake_all_bodies();
+}
+
+void PhysicsWorld::add_body(Rigidbody& rb) {
+    if (impl_->body_entry(&rb)) return;
+    impl_->create_body(rb);
+}
+
+void PhysicsWorld::remove_body(Rigidbody& rb) {
+    auto& bodies = impl_->bodies;
+    auto it = std::find_if(bodies.begin(), bodies.end(), [&](auto& b) { return b->rb == &rb; });
+    if (it == bodies.end()) return;
+    BodyEntry& b = **it;
+    impl_->remove_body_from_world(b);
+    for (auto& [serial, e] : impl_->colliders)
+        if (e->body == &rb) {
+            impl_->remove_object(*e);
+            e->object.reset();
+            e->body = nullptr;
+            e->key.clear();
+            impl_->forget_pairs_of(e.get());
+        }
+    rb.body_ = nullptr;
+    bodies.erase(it);
+    impl_->structure_dirty = true;
+}
+
+void PhysicsWorld::body_changed(Rigidbody& rb) {
+    if (BodyEntry* b = impl_->body_entry(&rb)) b->dirty = true;
+}
+
+void PhysicsWorld::add_wheel(WheelCollider& w) {
+    if (std::find(impl_->wheels.begin(), impl_->wheels.end(), &w) == impl_->wheels.end()) impl_->wheels.push_back(&w);
+}
+
+void PhysicsWorld::remove_wheel(WheelCollider& w) { std::erase(impl_->wheels, &w); }
+
+bool PhysicsWorld::is_registered(const Collider* c) const { return impl_->alive(c); }
+
+void PhysicsWorld::sync() { impl_->sync(); }
+
+void PhysicsWorld::sync_pose(Collider& c) {
+    auto it = impl_->by_collider.find(&c);
+    if (it == impl_->by_collider.end() || !it->second->object || !it->second->in_world) return;
+    ColliderEntry& e = *it->second;
+    impl_->place_object(e);
+    impl_->world.updateSingleAabb(e.object.get());
+}
+
+btCollisionWorld& PhysicsWorld::bullet() { return impl_->world; }
+
+Collider* PhysicsWorld::collider_of(const btCollisionObject* object, int child_index) const {
+    ColliderEntry* e = impl_->entry_of(object, child_index);
+    return e ? e->collider : nullptr;
+}
+
+}  // namespace vid
