@@ -198,15 +198,15 @@ bool builtin_commands_registered = [] {
     });
     register_script_command("call", [](ScriptContext& ctx, std::string& error) {
         if (!need(ctx, 2, "call TYPE.operation [ARGS...]", error)) return false;
-        const std::string& spec = ctx.words[1];
-        const auto dot = spec.rfind('.');
+        const std::string& member_path = ctx.words[1];
+        const auto dot = member_path.rfind('.');
         if (dot == std::string::npos) {
             error = "usage: call TYPE.operation [ARGS...]";
             return false;
         }
-        Component* c = script_component(ctx.engine, spec.substr(0, dot), error);
+        Component* c = script_component(ctx.engine, member_path.substr(0, dot), error);
         if (!c) return false;
-        const std::string op_name = spec.substr(dot + 1);
+        const std::string op_name = member_path.substr(dot + 1);
         const OpInfo* op = c->type().find_op(op_name);
         if (!op) {
             error = c->type().name + " has no operation " + op_name;
@@ -219,17 +219,17 @@ bool builtin_commands_registered = [] {
     });
     register_script_command("set", [](ScriptContext& ctx, std::string& error) {
         if (!need(ctx, 3, "set TYPE.field VALUE", error)) return false;
-        const std::string& spec = ctx.words[1];
-        const auto dot = spec.rfind('.');
+        const std::string& member_path = ctx.words[1];
+        const auto dot = member_path.rfind('.');
         if (dot == std::string::npos) {
             error = "usage: set TYPE.field VALUE";
             return false;
         }
-        Component* c = script_component(ctx.engine, spec.substr(0, dot), error);
+        Component* c = script_component(ctx.engine, member_path.substr(0, dot), error);
         if (!c) return false;
-        const FieldInfo* f = c->type().find_field(spec.substr(dot + 1));
+        const FieldInfo* f = c->type().find_field(member_path.substr(dot + 1));
         if (!f) {
-            error = c->type().name + " has no field " + spec.substr(dot + 1);
+            error = c->type().name + " has no field " + member_path.substr(dot + 1);
             return false;
         }
         const Json value = f->type_name == "string" ? Json(ctx.rest_after(2)) : word_value(ctx.rest_after(2), f->type_name);
@@ -428,30 +428,30 @@ GameObject* script_object(Engine& engine, const std::string& name, std::string& 
     return SceneResolver(*s).find_object(name, error);
 }
 
-Component* script_component(Engine& engine, const std::string& spec, std::string& error) {
+Component* script_component(Engine& engine, const std::string& name, std::string& error) {
     Scene* s = engine.scenes().active();
     if (!s) {
         error = "no scene is loaded";
         return nullptr;
     }
     // "TYPE": the one component of that type; "OBJECT.TYPE": that object's.
-    const auto dot = spec.rfind('.');
+    const auto dot = name.rfind('.');
     if (dot != std::string::npos) {
-        GameObject* o = script_object(engine, spec.substr(0, dot), error);
+        GameObject* o = script_object(engine, name.substr(0, dot), error);
         if (!o) return nullptr;
-        Component* c = o->get_component(spec.substr(dot + 1));
-        if (!c) error = "'" + o->path() + "' has no component " + spec.substr(dot + 1);
+        Component* c = o->get_component(name.substr(dot + 1));
+        if (!c) error = "'" + o->path() + "' has no component " + name.substr(dot + 1);
         return c;
     }
-    const TypeInfo* type = TypeRegistry::instance().find(spec);
+    const TypeInfo* type = TypeRegistry::instance().find(name);
     if (!type) {
-        error = "unknown component type \"" + spec + "\"";
+        error = "unknown component type \"" + name + "\"";
         return nullptr;
     }
     auto found = s->find_components(*type);
     if (found.size() == 1) return found[0];
-    error = found.empty() ? "no " + spec + " in scene \"" + s->name() + "\""
-                          : "more than one " + spec + " in the scene; name it OBJECT." + spec;
+    error = found.empty() ? "no " + name + " in scene \"" + s->name() + "\""
+                          : "more than one " + name + " in the scene; name it OBJECT." + name;
     return nullptr;
 }
 

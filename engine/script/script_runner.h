@@ -45,7 +45,7 @@ int run_script(Engine& engine, std::istream& in, const std::string& label, std::
 // Shared by commands: the object a script names (a unique name or a path), and the component
 // of "TYPE" (the one object that carries it) or "OBJECT.TYPE".
 GameObject* script_object(Engine& engine, const std::string& name, std::string& error);
-Component* script_component(Engine& engine, const std::string& spec, std::string& error);
+Component* script_component(Engine& engine, const std::string& name, std::string& error);
 // Prints a value the way scripts read it: true/false, plain decimals, text with "\n" for breaks.
 std::string script_format(const nlohmann::json& value);
 
