@@ -64,8 +64,17 @@ public:
     void after_late_update() override;
 
 private:
+    // What the constraints last wrote to each head, to tell their own write from a new pose set
+    // by the animation or a script.
+    struct HeadPose {
+        quat rest{1, 0, 0, 0};
+        quat written{1, 0, 0, 0};
+    };
+    void apply_head_aims();
+
     std::vector<Animator*> animators_;
     std::vector<HeadAim*> head_aims_;
+    std::map<const GameObject*, HeadPose> heads_;
 };
 
 }  // namespace vid

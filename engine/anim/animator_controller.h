@@ -77,7 +77,7 @@ public:
 bool parse_animator_controller(const std::string& text, const std::string& label, AnimatorController& out,
                                std::string& error);
 // The controller called `name` in content/controllers, loaded once and kept for the run.
-const AnimatorController* load_animator_controller(const std::string& content_root, const std::string& name,
+AnimatorController* load_animator_controller(const std::string& content_root, const std::string& name,
                                                    std::string& error);
 
 template <>

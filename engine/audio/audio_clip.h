@@ -23,7 +23,7 @@ public:
 
 // The clip called `name` in the content's audio folder (NAME.wav, NAME.ogg, then NAME.json);
 // null with `error` set when there is none or it is broken.
-const AudioClip* load_audio_clip(const std::string& content_root, const std::string& name, std::string& error);
+AudioClip* load_audio_clip(const std::string& content_root, const std::string& name, std::string& error);
 
 // Scene files name a clip of content/audio by its name, or give a recipe in place:
 // {"kind": "bell", "frequency": 660, "duration": 1.5}.

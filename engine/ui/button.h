@@ -30,7 +30,7 @@ public:
     void on_pointer_click(const PointerEvent& e) override;
     void on_disable() override { pressed_ = false; }
 
-    // Clicks the button as a pointer would (scripts and keyboard shortcuts).
+    // Fires the click as a completed press would, when the button is interactable and live.
     void click();
 
 private:

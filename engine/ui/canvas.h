@@ -20,6 +20,8 @@ public:
     float scale_factor(vec2 screen_size) const;
     // The canvas's size in canvas units on that screen.
     vec2 size(vec2 screen_size) const { return screen_size / scale_factor(screen_size); }
+
+    void awake() override;
 };
 
 // The screen size the UI lays out against this frame (the engine's input, or the default screen

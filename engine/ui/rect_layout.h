@@ -64,9 +64,14 @@ public:
     }
 };
 
+// The space of `object` inside its parent's: its own rectangle if it has a layout, else the
+// parent's passed through.
+RectSpace child_rect_space(const GameObject& object, const RectSpace& parent);
 // Layout of any object below a canvas: its own rectangle if it has a layout, else its parent's.
 // `found` is false for objects on no canvas.
 RectSpace resolve_rect_space(const GameObject& object, vec2 screen_size, bool& found);
+// A rectangle of `space` (in its local units) on screen.
+ScreenRect space_screen_rect(const RectSpace& space, vec2 screen_size);
 // Canvas units (y up, origin bottom left of the canvas) to screen pixels and back.
 vec2 canvas_to_screen(vec2 canvas_point, const Canvas& canvas, vec2 screen_size);
 vec2 screen_to_canvas(vec2 screen_point, const Canvas& canvas, vec2 screen_size);

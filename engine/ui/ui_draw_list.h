@@ -2,6 +2,7 @@
 // What the canvases show this frame, in drawing order (back to front): every image and text on an
 // active object below a canvas, with its rectangle on screen, its colour (button tint and alpha
 // included), and what to draw. The renderer draws the list; the hit test walks the same order.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,11 @@ struct UiDrawItem {
 
 // Fills `out` (cleared first) for the scene on a screen of that size.
 void build_ui_draw_list(const Scene& scene, vec2 screen_size, std::vector<UiDrawItem>& out);
+
+// Visits every live graphic on an active object below a canvas, back to front, with its screen
+// rectangle and the clip around it.
+using UiGraphicVisitor = std::function<void(const Graphic&, const ScreenRect& rect, const ScreenRect& clip,
+                                            const RectSpace& space)>;
+void for_each_ui_graphic(const Scene& scene, vec2 screen_size, const UiGraphicVisitor& visit);
 
 }  // namespace vid

@@ -1,0 +1,146 @@
+#include "engine/anim/animator.h"
+
+#include <cmath>
+
+#include "engine/anim/head_aim.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/reflection.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_layout.h"
+
+namespace vid {
+namespace {
+
+vec4 sample(const AnimTrack& track, float t) {
+    const auto& keys = track.keys;
+    if (t <= keys.front().time) return keys.front().value;
+    if (t >= keys.back().time) return keys.back().value;
+    std::size_t i = 1;
+    while (keys[i].time < t) ++i;
+    const AnimKey& a = keys[i - 1];
+    const AnimKey& b = keys[i];
+    // The active flag steps: it takes the value of the key last passed.
+    if (track.property == AnimProperty::Active) return t >= b.time ? b.value : a.value;
+    const float span = b.time - a.time;
+    return span > 0 ? glm::mix(a.value, b.value, (t - a.time) / span) : b.value;
+}
+
+}  // namespace
+
+void Animator::awake() {
+    if (controller) parameters_ = controller->parameters;
+    scene().service<AnimationSystem>().add(*this);
+}
+
+void Animator::on_destroy() {
+    if (auto* system = scene().find_service<AnimationSystem>()) system->remove(*this);
+}
+
+void Animator::set_integer(const std::string& parameter, int value) {
+    // Like any engine's animator, a parameter the controller does not have is ignored.
+    if (auto it = parameters_.find(parameter); it != parameters_.end()) it->second = value;
+}
+
+int Animator::get_integer(const std::string& parameter) const {
+    auto it = parameters_.find(parameter);
+    return it != parameters_.end() ? it->second : 0;
+}
+
+void Animator::play(const std::string& state) {
+    if (!controller) return;
+    if (const int index = controller->find_state(state); index >= 0) enter(index);
+}
+
+std::string Animator::current_state_name() const {
+    if (!controller) return {};
+    const int index = state_ >= 0 ? state_ : controller->default_state;
+    return controller->states[std::size_t(index)].name;
+}
+
+float Animator::normalized_time() const {
+    if (!controller || state_ < 0) return 0;
+    const float length = controller->states[std::size_t(state_)].clip.length;
+    return length > 0 ? state_time_ / length : 1.0f;
+}
+
+void Animator::enter(int state) {
+    state_ = state;
+    state_time_ = 0;
+}
+
+GameObject* Animator::track_target(const std::string& path) {
+    if (path.empty()) return &game_object();
+    auto [it, fresh] = targets_.try_emplace(path, nullptr);
+    if (fresh) {
+        it->second = game_object().find_child(path);
+        if (!it->second)
+            log("animator on ", game_object().name, ": controller ", controller->name, " keys \"", path,
+                "\", which is not below it");
+    }
+    return it->second;
+}
+
+void Animator::advance(float dt) {
+    if (!controller) return;
+    if (state_ < 0) enter(controller->default_state);
+    for (const AnimTransition& t : controller->transitions) {
+        if (t.from < 0 ? t.to == state_ : t.from != state_) continue;
+        if (t.exit_time >= 0 && normalized_time() < t.exit_time) continue;
+        bool holds = true;
+        for (const AnimCondition& c : t.conditions) holds = holds && c.holds(get_integer(c.parameter));
+        if (!holds) continue;
+        enter(t.to);
+        break;
+    }
+    state_time_ += dt * speed * controller->states[std::size_t(state_)].speed;
+    apply_clip();
+}
+
+void Animator::apply_clip() {
+    const AnimClip& clip = controller->states[std::size_t(state_)].clip;
+    float t = state_time_;
+    if (clip.loop && clip.length > 0) t = std::fmod(t, clip.length);
+    for (const AnimTrack& track : clip.tracks) {
+        GameObject* target = track_target(track.object);
+        if (!target) continue;
+        const vec4 v = sample(track, t);
+        Transform& tr = target->transform;
+        switch (track.property) {
+            case AnimProperty::Position: tr.local_position = vec3(v); break;
+            case AnimProperty::Rotation: tr.local_rotation = quat_from_euler(vec3(v)); break;
+            case AnimProperty::Scale: tr.local_scale = vec3(v); break;
+            case AnimProperty::AnchoredPosition:
+                if (auto* layout = target->get_component<RectLayout>()) layout->anchored_position = vec2(v);
+                break;
+            case AnimProperty::SizeDelta:
+                if (auto* layout = target->get_component<RectLayout>()) layout->size_delta = vec2(v);
+                break;
+            case AnimProperty::Color:
+                if (auto* g = target->get_component<Graphic>()) g->color = Color{v.x, v.y, v.z, v.w};
+                break;
+            case AnimProperty::Alpha:
+                if (auto* g = target->get_component<Graphic>()) g->color.a = v.x;
+                break;
+            case AnimProperty::Active:
+                if (target->active_self() != (v.x != 0)) target->set_active(v.x != 0);
+                break;
+        }
+    }
+}
+
+void AnimationSystem::after_late_update() {
+    const float dt = delta_time();
+    for (std::size_t i = 0; i < animators_.size(); ++i)
+        if (animators_[i]->is_active_and_enabled()) animators_[i]->advance(dt);
+    apply_head_aims();
+}
+
+VID_REGISTER(Animator) {
+    FIELD(controller);
+    FIELD(speed);
+    OP(set_integer);
+    OP(play);
+}
+
+}  // namespace vid

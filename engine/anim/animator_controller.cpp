@@ -1,0 +1,312 @@
+#include "engine/anim/animator_controller.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/scene/json_lines.h"
+
+namespace vid {
+
+bool AnimCondition::holds(int v) const {
+    switch (op) {
+        case Op::Equals: return v == value;
+        case Op::NotEqual: return v != value;
+        case Op::Greater: return v > value;
+        case Op::Less: return v < value;
+    }
+    return false;
+}
+
+int AnimatorController::find_state(const std::string& state_name) const {
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == state_name) return int(i);
+    return -1;
+}
+
+namespace {
+
+struct PropertyInfo {
+    const char* name;
+    AnimProperty property;
+    int components;  // 0: a boolean
+};
+
+constexpr PropertyInfo properties[] = {
+    {"position", AnimProperty::Position, 3},
+    {"rotation", AnimProperty::Rotation, 3},
+    {"scale", AnimProperty::Scale, 3},
+    {"anchored_position", AnimProperty::AnchoredPosition, 2},
+    {"size_delta", AnimProperty::SizeDelta, 2},
+    {"color", AnimProperty::Color, 4},
+    {"alpha", AnimProperty::Alpha, 1},
+    {"active", AnimProperty::Active, 0},
+};
+
+class Parser {
+public:
+    Parser(const JsonDoc& doc, const std::string& label, AnimatorController& out, std::string& error)
+        : doc_(doc), label_(label), out_(out), error_(error) {}
+
+    bool run() {
+        const Json& root = doc_.root;
+        if (!root.is_object()) return fail("", "a controller file is an object");
+        if (!keys_only(root, "", {"parameters", "default_state", "states", "transitions"})) return false;
+        if (root.contains("parameters")) {
+            const Json& params = root["parameters"];
+            if (!params.is_object()) return fail("/parameters", "\"parameters\" maps names to integer defaults");
+            for (auto& [name, value] : params.items()) {
+                if (!value.is_number_integer())
+                    return fail("/parameters/" + name, "parameter \"" + name + "\": expected an integer default");
+                out_.parameters[name] = value.get<int>();
+            }
+        }
+        if (!root.contains("states") || !root["states"].is_array() || root["states"].empty())
+            return fail("/states", "a controller needs a list of \"states\"");
+        for (std::size_t i = 0; i < root["states"].size(); ++i)
+            if (!state(root["states"][i], "/states/" + std::to_string(i))) return false;
+        if (root.contains("default_state")) {
+            const Json& d = root["default_state"];
+            const int index = d.is_string() ? out_.find_state(d.get<std::string>()) : -1;
+            if (index < 0) return fail("/default_state", "\"default_state\" names no state");
+            out_.default_state = index;
+        }
+        if (root.contains("transitions")) {
+            if (!root["transitions"].is_array()) return fail("/transitions", "\"transitions\" is a list");
+            std::vector<AnimTransition> any, from_states;
+            for (std::size_t i = 0; i < root["transitions"].size(); ++i) {
+                AnimTransition t;
+                if (!transition(root["transitions"][i], "/transitions/" + std::to_string(i), t)) return false;
+                (t.from < 0 ? any : from_states).push_back(std::move(t));
+            }
+            out_.transitions = std::move(any);
+            out_.transitions.insert(out_.transitions.end(), from_states.begin(), from_states.end());
+        }
+        return true;
+    }
+
+private:
+    bool fail(const std::string& pointer, const std::string& what) {
+        error_ = label_ + ":" + std::to_string(doc_.line_of(pointer)) + ": " + what;
+        return false;
+    }
+
+    bool keys_only(const Json& j, const std::string& at, std::set<std::string> allowed) {
+        for (auto& [key, value] : j.items())
+            if (!allowed.count(key)) return fail(at + "/" + key, "unknown key \"" + key + "\"");
+        return true;
+    }
+
+    bool number(const Json& j, const std::string& at, const char* key, float& out, float lo) {
+        if (!j.contains(key)) return true;
+        if (!j[key].is_number() || j[key].get<double>() < lo)
+            return fail(at + "/" + key, std::string("\"") + key + "\": expected a number of at least " +
+                                            std::to_string(lo));
+        out = j[key].get<float>();
+        return true;
+    }
+
+    bool state(const Json& j, const std::string& at) {
+        if (!j.is_object()) return fail(at, "a state is an object");
+        if (!keys_only(j, at, {"name", "speed", "loop", "length", "tracks"})) return false;
+        AnimState s;
+        if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+            return fail(at, "a state needs a \"name\"");
+        s.name = j["name"].get<std::string>();
+        if (out_.find_state(s.name) >= 0) return fail(at + "/name", "a second state called \"" + s.name + "\"");
+        if (!number(j, at, "speed", s.speed, 0) || !number(j, at, "length", s.clip.length, 0)) return false;
+        if (j.contains("loop")) {
+            if (!j["loop"].is_boolean()) return fail(at + "/loop", "\"loop\": expected true or false");
+            s.clip.loop = j["loop"].get<bool>();
+        }
+        const bool length_given = j.contains("length");
+        if (j.contains("tracks")) {
+            if (!j["tracks"].is_array()) return fail(at + "/tracks", "\"tracks\" is a list");
+            for (std::size_t i = 0; i < j["tracks"].size(); ++i) {
+                AnimTrack track;
+                if (!this->track(j["tracks"][i], at + "/tracks/" + std::to_string(i), track)) return false;
+                if (!length_given) s.clip.length = std::max(s.clip.length, track.keys.back().time);
+                s.clip.tracks.push_back(std::move(track));
+            }
+        }
+        out_.states.push_back(std::move(s));
+        return true;
+    }
+
+    bool track(const Json& j, const std::string& at, AnimTrack& t) {
+        if (!j.is_object()) return fail(at, "a track is an object");
+        if (!keys_only(j, at, {"object", "property", "keys"})) return false;
+        if (j.contains("object")) {
+            if (!j["object"].is_string()) return fail(at + "/object", "\"object\": expected a path below the animator");
+            t.object = j["object"].get<std::string>();
+        }
+        const PropertyInfo* info = nullptr;
+        if (j.contains("property") && j["property"].is_string())
+            for (const auto& p : properties)
+                if (j["property"].get<std::string>() == p.name) info = &p;
+        if (!info)
+            return fail(at + "/property", "\"property\": one of position, rotation, scale, anchored_position, "
+                                          "size_delta, color, alpha, active");
+        t.property = info->property;
+        if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
+            return fail(at + "/keys", "a track needs \"keys\": [[time, value], ...]");
+        for (std::size_t i = 0; i < j["keys"].size(); ++i) {
+            const std::string k = at + "/keys/" + std::to_string(i);
+            const Json& key = j["keys"][i];
+            if (!key.is_array() || key.size() != 2 || !key[0].is_number() || key[0].get<double>() < 0)
+                return fail(k, "a key is [time, value] with a time of 0 or more");
+            AnimKey out{key[0].get<float>(), vec4(0)};
+            if (!t.keys.empty() && out.time < t.keys.back().time) return fail(k, "keys go in order of time");
+            if (!value(key[1], *info, out.value)) return fail(k + "/1", value_error(*info));
+            t.keys.push_back(out);
+        }
+        return true;
+    }
+
+    static std::string value_error(const PropertyInfo& info) {
+        switch (info.components) {
+            case 0: return std::string(info.name) + ": expected true or false";
+            case 1: return std::string(info.name) + ": expected a number";
+            case 4: return "color: expected [r, g, b] or [r, g, b, a]";
+            default: return std::string(info.name) + ": expected a list of " + std::to_string(info.components) + " numbers";
+        }
+    }
+
+    static bool value(const Json& v, const PropertyInfo& info, vec4& out) {
+        if (info.components == 0) {
+            if (!v.is_boolean()) return false;
+            out.x = v.get<bool>() ? 1.0f : 0.0f;
+            return true;
+        }
+        if (info.components == 1) {
+            if (!v.is_number()) return false;
+            out.x = v.get<float>();
+            return true;
+        }
+        if (!v.is_array()) return false;
+        const bool colour = info.property == AnimProperty::Color;
+        if (!(v.size() == std::size_t(info.components) || (colour && v.size() == 3))) return false;
+        out = colour ? vec4(0, 0, 0, 1) : vec4(0);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (!v[i].is_number()) return false;
+            out[int(i)] = v[i].get<float>();
+        }
+        return true;
+    }
+
+    bool transition(const Json& j, const std::string& at, AnimTransition& t) {
+        if (!j.is_object()) return fail(at, "a transition is an object");
+        if (!keys_only(j, at, {"from", "to", "when", "exit_time"})) return false;
+        if (!j.contains("from") || !j["from"].is_string()) return fail(at, "a transition needs \"from\" (a state or \"any\")");
+        const std::string from = j["from"].get<std::string>();
+        t.from = from == "any" ? -1 : out_.find_state(from);
+        if (from != "any" && t.from < 0) return fail(at + "/from", "\"from\": no state called \"" + from + "\"");
+        if (!j.contains("to") || !j["to"].is_string()) return fail(at, "a transition needs \"to\"");
+        t.to = out_.find_state(j["to"].get<std::string>());
+        if (t.to < 0) return fail(at + "/to", "\"to\": no state called \"" + j["to"].get<std::string>() + "\"");
+        if (!number(j, at, "exit_time", t.exit_time, 0)) return false;
+        if (j.contains("when")) {
+            const Json& when = j["when"];
+            if (!when.is_array()) return fail(at + "/when", "\"when\" is a list of conditions like \"aksi == 2\"");
+            for (std::size_t i = 0; i < when.size(); ++i) {
+                AnimCondition c;
+                if (!condition(when[i], c))
+                    return fail(at + "/when/" + std::to_string(i),
+                                "a condition is \"PARAMETER OP NUMBER\" with OP one of == != > < and a declared parameter");
+                t.conditions.push_back(c);
+            }
+        }
+        if (t.conditions.empty() && t.exit_time < 0)
+            return fail(at, "a transition needs conditions (\"when\") or an \"exit_time\"");
+        return true;
+    }
+
+    bool condition(const Json& j, AnimCondition& c) {
+        if (!j.is_string()) return false;
+        std::istringstream in(j.get<std::string>());
+        std::string op, rest;
+        long v;
+        if (!(in >> c.parameter >> op >> v) || (in >> rest)) return false;
+        if (!out_.parameters.count(c.parameter)) return false;
+        if (op == "==") c.op = AnimCondition::Op::Equals;
+        else if (op == "!=") c.op = AnimCondition::Op::NotEqual;
+        else if (op == ">") c.op = AnimCondition::Op::Greater;
+        else if (op == "<") c.op = AnimCondition::Op::Less;
+        else return false;
+        c.value = int(v);
+        return true;
+    }
+
+    const JsonDoc& doc_;
+    const std::string& label_;
+    AnimatorController& out_;
+    std::string& error_;
+};
+
+std::map<std::string, std::unique_ptr<AnimatorController>>& library() {
+    static std::map<std::string, std::unique_ptr<AnimatorController>> controllers;
+    return controllers;
+}
+
+bool is_plain_name(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+}  // namespace
+
+bool parse_animator_controller(const std::string& text, const std::string& label, AnimatorController& out,
+                               std::string& error) {
+    JsonDoc doc;
+    if (!parse_json_with_lines(text, doc, error)) {
+        error = label + ": " + error;
+        return false;
+    }
+    return Parser(doc, label, out, error).run();
+}
+
+AnimatorController* load_animator_controller(const std::string& content_root, const std::string& name,
+                                                   std::string& error) {
+    // Controller names come from content and only ever reach into the controllers folder.
+    if (!is_plain_name(name)) {
+        error = "\"" + name + "\" is not a controller name (letters, digits, '_', '-' and '.')";
+        return nullptr;
+    }
+    const std::string path = content_root + "/controllers/" + name + ".json";
+    auto& controllers = library();
+    if (auto found = controllers.find(path); found != controllers.end()) return found->second.get();
+    std::ifstream in(path);
+    if (!in) {
+        error = "no animator controller \"" + name + "\" (" + path + ")";
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto controller = std::make_unique<AnimatorController>();
+    controller->name = name;
+    if (!parse_animator_controller(text.str(), path, *controller, error)) return nullptr;
+    return (controllers[path] = std::move(controller)).get();
+}
+
+bool FieldCodec<AnimatorController*>::decode(const Json& j, AnimatorController*& out, const RefResolver&,
+                                             std::string& error) {
+    if (j.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (!j.is_string()) {
+        error = "expected the name of a controller in content/controllers";
+        return false;
+    }
+    const std::string root = Engine::exists() ? engine().content_root() : std::string(VIDIRU_CONTENT_DIR);
+    out = load_animator_controller(root, j.get<std::string>(), error);
+    return out != nullptr;
+}
+
+}  // namespace vid

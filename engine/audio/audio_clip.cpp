@@ -1,0 +1,118 @@
+#include "engine/audio/audio_clip.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "engine/audio/audio_recipe.h"
+#include "engine/audio/ogg_file.h"
+#include "engine/audio/wav_file.h"
+#include "engine/core/engine.h"
+#include "engine/scene/json_lines.h"
+
+namespace vid {
+namespace {
+
+// Clips live for the whole run: scenes come and go, the sounds they share stay decoded.
+std::map<std::string, std::unique_ptr<AudioClip>>& library() {
+    static std::map<std::string, std::unique_ptr<AudioClip>> clips;
+    return clips;
+}
+
+bool read_file(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    bytes = s.str();
+    return true;
+}
+
+bool synthesise_from_doc(const JsonDoc& doc, const std::string& label, AudioClip& clip, std::string& error) {
+    std::string why, pointer;
+    if (synthesise_clip(doc.root, clip, why, pointer)) return true;
+    error = label + ":" + std::to_string(doc.line_of(pointer)) + ": " + why;
+    return false;
+}
+
+bool is_plain_name(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ' '))
+            return false;
+    return true;
+}
+
+std::string content_root_now() { return Engine::exists() ? engine().content_root() : std::string(VIDIRU_CONTENT_DIR); }
+
+}  // namespace
+
+AudioClip* load_audio_clip(const std::string& content_root, const std::string& name, std::string& error) {
+    // Clip names come from content and are only ever looked up inside the audio folder.
+    if (!is_plain_name(name)) {
+        error = "\"" + name + "\" is not a clip name (letters, digits, '_', '-', '.' and spaces)";
+        return nullptr;
+    }
+    const std::string base = content_root + "/audio/" + name;
+    auto& clips = library();
+    if (auto found = clips.find(base); found != clips.end()) return found->second.get();
+
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = name;
+    std::string bytes, why;
+    if (read_file(base + ".wav", bytes)) {
+        if (!decode_wav(bytes, *clip, why)) {
+            error = base + ".wav: " + why;
+            return nullptr;
+        }
+    } else if (read_file(base + ".ogg", bytes)) {
+        if (!decode_ogg(bytes, *clip, why)) {
+            error = base + ".ogg: " + why;
+            return nullptr;
+        }
+    } else if (std::filesystem::exists(base + ".json")) {
+        JsonDoc doc;
+        if (!load_json_file(base + ".json", doc, error)) return nullptr;
+        if (!synthesise_from_doc(doc, base + ".json", *clip, error)) return nullptr;
+    } else {
+        error = "no sound \"" + name + "\" in " + content_root + "/audio (a .wav, .ogg or .json recipe)";
+        return nullptr;
+    }
+    return (clips[base] = std::move(clip)).get();
+}
+
+bool FieldCodec<AudioClip*>::decode(const Json& j, AudioClip*& out, const RefResolver&, std::string& error) {
+    if (j.is_null()) {
+        out = nullptr;
+        return true;
+    }
+    if (j.is_string()) {
+        out = load_audio_clip(content_root_now(), j.get<std::string>(), error);
+        return out != nullptr;
+    }
+    if (j.is_object()) {
+        // A recipe in place is kept under its own text, so equal recipes share one clip.
+        const std::string key = "recipe:" + j.dump();
+        auto& clips = library();
+        if (auto found = clips.find(key); found != clips.end()) {
+            out = found->second.get();
+            return true;
+        }
+        auto clip = std::make_unique<AudioClip>();
+        std::string why, pointer;
+        if (!synthesise_clip(j, *clip, why, pointer)) {
+            error = "sound recipe: " + why;
+            return false;
+        }
+        clip->name = j["kind"].get<std::string>();
+        out = (clips[key] = std::move(clip)).get();
+        return true;
+    }
+    error = "expected the name of a sound in content/audio or a sound recipe";
+    return false;
+}
+
+}  // namespace vid

@@ -1,0 +1,141 @@
+// Headless script commands for what the player sees and hears:
+//   click NAME               press and release the pointer at the centre of that widget
+//   print text NAME          the text of that label (or of the label inside that widget)
+//   print anim NAME PARAM    an animator's integer parameter
+//   print state NAME         an animator's current state
+//   print playing NAME       whether that audio source is sounding
+// NAME is an object's unique name or path, a component type one object carries, or
+// TYPE.field for an object a component's field refers to ("sc_script_utama.anim_cc_panel_hitam").
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/reflection.h"
+#include "engine/script/script_runner.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/text.h"
+
+namespace vid {
+namespace {
+
+GameObject* named_object(Engine& engine, const std::string& name, std::string& error) {
+    std::string why;
+    if (GameObject* o = script_object(engine, name, why)) return o;
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        Component* c = script_component(engine, name, error);
+        return c ? &c->game_object() : nullptr;
+    }
+    // OBJECT.TYPE, or TYPE.field for the object that field refers to.
+    if (Component* c = script_component(engine, name, why)) return &c->game_object();
+    Component* owner = script_component(engine, name.substr(0, dot), error);
+    if (!owner) return nullptr;
+    Json ref;
+    if (!get_field(*owner, name.substr(dot + 1), ref, error)) return nullptr;
+    if (!ref.is_string()) {
+        error = name + " refers to nothing";
+        return nullptr;
+    }
+    return script_object(engine, ref.get<std::string>(), error);
+}
+
+template <class T>
+T* named_component(Engine& engine, const std::string& name, const char* what, std::string& error) {
+    GameObject* o = named_object(engine, name, error);
+    if (!o) return nullptr;
+    T* c = o->get_component_in_children<T>();
+    if (!c) error = "'" + o->path() + "' has no " + what;
+    return c;
+}
+
+bool one_arg(const std::vector<std::string>& args, std::size_t n, const char* usage, std::string& error) {
+    if (args.size() == n) return true;
+    error = std::string("usage: ") + usage;
+    return false;
+}
+
+// The lowest touch id not in use, as a new finger would get.
+int free_touch_id(const Input& in) {
+    int id = 0;
+    while (in.touch(id)) ++id;
+    return id;
+}
+
+const bool registered = [] {
+    register_script_command("click", [](ScriptContext& ctx, std::string& error) {
+        if (ctx.words.size() != 2) {
+            error = "usage: click NAME";
+            return false;
+        }
+        GameObject* o = named_object(ctx.engine, ctx.words[1], error);
+        if (!o) return false;
+        bool found = false;
+        const ScreenRect rect = object_screen_rect(*o, found);
+        if (!found) {
+            error = "'" + o->path() + "' is not on a canvas";
+            return false;
+        }
+        const vec2 at = rect.center();
+        Input& in = ctx.engine.input();
+        if (on_handheld()) {
+            const int id = free_touch_id(in);
+            in.touch_down(id, at);
+            ctx.run_frames(1);
+            in.touch_up(id);
+            ctx.run_frames(1);
+            return true;
+        }
+        if (in.pointer_lock == PointerLock::Locked) {
+            error = "the pointer is locked: a player could not click '" + o->path() + "' now";
+            return false;
+        }
+        in.add_mouse_delta(at - in.mouse_position());
+        in.set_mouse_position(at);
+        in.press_mouse(0);
+        ctx.run_frames(1);
+        in.release_mouse(0);
+        ctx.run_frames(1);
+        return true;
+    });
+    register_script_print("text", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                     std::string& error) {
+        if (!one_arg(args, 1, "print text NAME", error)) return false;
+        Text* t = named_component<Text>(ctx.engine, args[0], "text", error);
+        if (!t) return false;
+        value = script_format(t->text);
+        return true;
+    });
+    register_script_print("anim", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                     std::string& error) {
+        if (!one_arg(args, 2, "print anim NAME PARAMETER", error)) return false;
+        Animator* a = named_component<Animator>(ctx.engine, args[0], "animator", error);
+        if (!a) return false;
+        if (!a->has_parameter(args[1])) {
+            error = "the animator of '" + a->game_object().path() + "' has no parameter " + args[1];
+            return false;
+        }
+        value = std::to_string(a->get_integer(args[1]));
+        return true;
+    });
+    register_script_print("state", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                      std::string& error) {
+        if (!one_arg(args, 1, "print state NAME", error)) return false;
+        Animator* a = named_component<Animator>(ctx.engine, args[0], "animator", error);
+        if (!a) return false;
+        value = a->current_state_name();
+        return true;
+    });
+    register_script_print("playing", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                        std::string& error) {
+        if (!one_arg(args, 1, "print playing NAME", error)) return false;
+        AudioSource* s = named_component<AudioSource>(ctx.engine, args[0], "audio source", error);
+        if (!s) return false;
+        value = s->is_playing() ? "true" : "false";
+        return true;
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace vid

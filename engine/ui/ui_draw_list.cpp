@@ -1,0 +1,94 @@
+#include "engine/ui/ui_draw_list.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+
+namespace vid {
+namespace {
+
+void visit_tree(const GameObject& object, const RectSpace& parent, ScreenRect clip, vec2 screen,
+                const UiGraphicVisitor& visit) {
+    if (!object.active_self()) return;
+    const RectSpace space = child_rect_space(object, parent);
+    const ScreenRect rect = space_screen_rect(space, screen);
+    for (const auto& c : object.components()) {
+        const auto* g = dynamic_cast<const Graphic*>(c.get());
+        if (g && g->is_active_and_enabled()) visit(*g, rect, clip, space);
+    }
+    // A scroll view's content shows only inside its viewport.
+    if (const auto* view = object.get_component<ScrollView>(); view && view->is_active_and_enabled()) {
+        if (const RectLayout* viewport = view->clip_rect()) {
+            bool found = false;
+            clip = clip.intersect(object_screen_rect(viewport->game_object(), found));
+        }
+    }
+    for (const GameObject* child : object.children()) visit_tree(*child, space, clip, screen, visit);
+}
+
+}  // namespace
+
+void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor& visit) {
+    std::vector<const Canvas*> canvases;
+    for (const Component* c : scene.components()) {
+        const auto* canvas = dynamic_cast<const Canvas*>(c);
+        // A canvas inside another is laid out as part of it.
+        if (canvas && canvas->is_active_and_enabled() && !(canvas->game_object().parent() &&
+                                                           canvas->game_object().parent()->get_component_in_parent<Canvas>()))
+            canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+    const ScreenRect whole{vec2(0), screen};
+    for (const Canvas* canvas : canvases) {
+        bool found = false;
+        const GameObject& root = canvas->game_object();
+        const RectSpace space = resolve_rect_space(root, screen, found);
+        const ScreenRect rect = space_screen_rect(space, screen);
+        for (const auto& c : root.components()) {
+            const auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (g && g->is_active_and_enabled()) visit(*g, rect, whole, space);
+        }
+        for (const GameObject* child : root.children()) visit_tree(*child, space, whole, screen, visit);
+    }
+}
+
+void build_ui_draw_list(const Scene& scene, vec2 screen, std::vector<UiDrawItem>& out) {
+    out.clear();
+    for_each_ui_graphic(scene, screen, [&](const Graphic& g, const ScreenRect& rect, const ScreenRect& clip,
+                                           const RectSpace& space) {
+        UiDrawItem item;
+        item.graphic = &g;
+        item.object = &g.game_object();
+        item.rect = rect;
+        item.clip = clip;
+        Color color = g.color;
+        if (const auto* button = g.get_component<Button>(); button && button->is_active_and_enabled()) {
+            const Color t = button->tint();
+            color = Color{color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
+        }
+        item.color = color;
+        if (const auto* image = dynamic_cast<const Image*>(&g)) {
+            item.kind = UiDrawItem::Kind::Image;
+            item.sprite = image->sprite_name();
+            item.preserve_aspect = image->preserve_aspect;
+        } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
+            item.kind = UiDrawItem::Kind::Text;
+            item.text = &text->text;
+            item.font_size = float(text->font_size) * space.canvas->scale_factor(screen) * std::abs(space.scale.y);
+            item.alignment = text->alignment;
+            item.wrap = text->wrap;
+            item.bold = text->bold;
+            item.line_spacing = text->line_spacing;
+        } else {
+            return;
+        }
+        out.push_back(std::move(item));
+    });
+}
+
+}  // namespace vid
