@@ -33,6 +33,14 @@ void Animator::awake() {
     scene().service<AnimationSystem>().add(*this);
 }
 
+void Animator::set_controller(AnimatorController* next) {
+    controller = next;
+    parameters_ = next ? next->parameters : std::map<std::string, int>();
+    state_ = -1;
+    state_time_ = 0;
+    targets_.clear();
+}
+
 void Animator::on_destroy() {
     if (auto* system = scene().find_service<AnimationSystem>()) system->remove(*this);
 }

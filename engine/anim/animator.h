@@ -19,6 +19,8 @@ public:
     AnimatorController* controller = nullptr;
     float speed = 1;  // playback speed of every state
 
+    // Switches to another controller: its parameter defaults and its default state.
+    void set_controller(AnimatorController* next);
     void set_integer(const std::string& parameter, int value);
     int get_integer(const std::string& parameter) const;
     bool has_parameter(const std::string& parameter) const { return parameters_.count(parameter) > 0; }

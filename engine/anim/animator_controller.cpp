@@ -79,9 +79,9 @@ public:
             if (!root["transitions"].is_array()) return fail("/transitions", "\"transitions\" is a list");
             std::vector<AnimTransition> any, from_states;
             for (std::size_t i = 0; i < root["transitions"].size(); ++i) {
-                AnimTransition t;
-                if (!transition(root["transitions"][i], "/transitions/" + std::to_string(i), t)) return false;
-                (t.from < 0 ? any : from_states).push_back(std::move(t));
+                std::vector<AnimTransition> made;
+                if (!transition(root["transitions"][i], "/transitions/" + std::to_string(i), made)) return false;
+                for (auto& t : made) (t.from < 0 ? any : from_states).push_back(std::move(t));
             }
             out_.transitions = std::move(any);
             out_.transitions.insert(out_.transitions.end(), from_states.begin(), from_states.end());
@@ -198,13 +198,12 @@ private:
         return true;
     }
 
-    bool transition(const Json& j, const std::string& at, AnimTransition& t) {
+    // One transition for each state it leaves from ("from" is a state, a list of states, or "any").
+    bool transition(const Json& j, const std::string& at, std::vector<AnimTransition>& made) {
         if (!j.is_object()) return fail(at, "a transition is an object");
         if (!keys_only(j, at, {"from", "to", "when", "exit_time"})) return false;
-        if (!j.contains("from") || !j["from"].is_string()) return fail(at, "a transition needs \"from\" (a state or \"any\")");
-        const std::string from = j["from"].get<std::string>();
-        t.from = from == "any" ? -1 : out_.find_state(from);
-        if (from != "any" && t.from < 0) return fail(at + "/from", "\"from\": no state called \"" + from + "\"");
+        AnimTransition t;
+        if (!leave_from(j, at)) return false;
         if (!j.contains("to") || !j["to"].is_string()) return fail(at, "a transition needs \"to\"");
         t.to = out_.find_state(j["to"].get<std::string>());
         if (t.to < 0) return fail(at + "/to", "\"to\": no state called \"" + j["to"].get<std::string>() + "\"");
@@ -222,6 +221,31 @@ private:
         }
         if (t.conditions.empty() && t.exit_time < 0)
             return fail(at, "a transition needs conditions (\"when\") or an \"exit_time\"");
+        for (int from : from_) {
+            t.from = from;
+            made.push_back(t);
+        }
+        return true;
+    }
+
+    bool leave_from(const Json& j, const std::string& at) {
+        from_.clear();
+        const Json* from = j.contains("from") ? &j["from"] : nullptr;
+        std::vector<std::pair<const Json*, std::string>> names;
+        if (from && from->is_string()) {
+            names.emplace_back(from, at + "/from");
+        } else if (from && from->is_array() && !from->empty()) {
+            for (std::size_t i = 0; i < from->size(); ++i) names.emplace_back(&(*from)[i], at + "/from/" + std::to_string(i));
+        } else {
+            return fail(at, "a transition needs \"from\": a state, a list of states, or \"any\"");
+        }
+        for (auto& [name, where] : names) {
+            if (!name->is_string()) return fail(where, "\"from\": expected a state's name");
+            const std::string n = name->get<std::string>();
+            const int index = n == "any" ? -1 : out_.find_state(n);
+            if (n != "any" && index < 0) return fail(where, "\"from\": no state called \"" + n + "\"");
+            from_.push_back(index);
+        }
         return true;
     }
 
@@ -245,6 +269,7 @@ private:
     const std::string& label_;
     AnimatorController& out_;
     std::string& error_;
+    std::vector<int> from_;
 };
 
 std::map<std::string, std::unique_ptr<AnimatorController>>& library() {
