@@ -44,6 +44,7 @@ int SceneManager::build_index_of(const std::string& name) const {
 void SceneManager::load(const std::string& name) {
     log("load scene \"", name, "\" requested at ", game_time_ ? *game_time_ : 0.0, " s");
     pending_ = name;
+    last_requested_ = name;
 }
 
 void SceneManager::load(int build_index) {

@@ -26,6 +26,8 @@ public:
     void load(const std::string& name);
     void load(int build_index);
     bool load_pending() const { return pending_.has_value(); }
+    // The scene last asked for by name or index, loaded or not ("" before any request).
+    const std::string& last_requested() const { return last_requested_; }
     // Loads at once; false (and the current scene stays) when the file is refused.
     bool load_now(const std::string& name);
     void apply_pending();
@@ -43,6 +45,7 @@ private:
     std::vector<std::string> build_list_;
     std::unique_ptr<Scene> active_;
     std::optional<std::string> pending_;
+    std::string last_requested_;
 };
 
 }  // namespace vid

@@ -322,6 +322,16 @@ bool builtin_commands_registered = [] {
         value = ctx.engine.scenes().active_name();
         return true;
     });
+    // The last scene asked for, even one that could not load (chapters not built yet).
+    register_script_print("requested", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                          std::string& error) {
+        if (!args.empty()) {
+            error = "usage: print requested";
+            return false;
+        }
+        value = ctx.engine.scenes().last_requested();
+        return true;
+    });
     register_script_print("active", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                        std::string& error) {
         if (args.size() != 1) {

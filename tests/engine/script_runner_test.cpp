@@ -43,6 +43,12 @@ TEST(ScriptRunner, FirstRunSeedsTheStoreAndAsksForTheMenu) {
     EXPECT_NE(r.log.find("load scene \"scene_menu_utama\" requested at 10.5"), std::string::npos) << r.log;
 }
 
+TEST(ScriptRunner, PrintsTheLastRequestedScene) {
+    const GameRun r = run_game("print requested\nwait 10.4\nprint requested\nwait 0.2\nprint requested\n");
+    EXPECT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(r.out, "\n\nscene_menu_utama\n");
+}
+
 TEST(ScriptRunner, FailuresStopTheRunWithStatusOneAndTheLine) {
     struct Case {
         const char* script;
