@@ -1,0 +1,271 @@
+// Animator state machines: parameters move them between states, clips key the bound properties,
+// scripts keep what the clips leave alone, and a removed animator drives nothing.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/head_aim.h"
+#include "engine/script/script_runner.h"
+#include "engine/ui/image.h"
+#include "tests/support/test_engine.h"
+
+namespace vid {
+namespace {
+
+const char* door_controller = R"({
+  "parameters": {"aksi": 0, "aksi2": 0},
+  "states": [
+    {"name": "tutup"},
+    {"name": "buka", "tracks": [
+      {"object": "daun", "property": "rotation", "keys": [[0, [0, 0, 0]], [1, [0, 90, 0]]]},
+      {"object": "daun", "property": "active", "keys": [[0, true]]},
+      {"property": "color", "keys": [[0, [1, 0, 0]], [1, [0, 0, 1, 0.5]]]}
+    ]},
+    {"name": "goyang", "loop": true, "speed": 2, "tracks": [
+      {"property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 1, 0]]]}
+    ]},
+    {"name": "hilang", "tracks": [{"object": "daun", "property": "active", "keys": [[0, true], [0.5, false]]}]}
+  ],
+  "transitions": [
+    {"from": "any", "to": "hilang", "when": ["aksi < 0"]},
+    {"from": "tutup", "to": "buka", "when": ["aksi == 1"]},
+    {"from": "buka", "to": "goyang", "when": ["aksi2 > 2", "aksi != 0"]},
+    {"from": ["buka", "goyang"], "to": "tutup", "when": ["aksi == 0"]},
+    {"from": "buka", "to": "tutup", "when": ["aksi == 2"], "exit_time": 1}
+  ]
+})";
+
+AnimatorController parse(const char* text) {
+    AnimatorController c;
+    c.name = "door";
+    std::string error;
+    EXPECT_TRUE(parse_animator_controller(text, "door.json", c, error)) << error;
+    return c;
+}
+
+struct DoorScene {
+    test::TestEngine t;
+    AnimatorController controller = parse(door_controller);
+    Scene* s = nullptr;
+    Animator* anim = nullptr;
+    GameObject* daun = nullptr;
+
+    DoorScene() {
+        s = t.load_text(R"({"objects": [
+          {"name": "pintu_kamar", "components": [{"type": "Image"}, {"type": "Animator"}]},
+          {"name": "daun", "parent": "pintu_kamar", "position": [1, 2, 3]}
+        ]})");
+        anim = s->find_component<Animator>();
+        anim->set_controller(&controller);
+        daun = s->find("pintu_kamar/daun");
+        t.frames(1);
+    }
+    std::string print(const std::string& what) {
+        std::istringstream in("print " + what + "\n");
+        std::ostringstream out;
+        EXPECT_EQ(run_script(t.engine, in, "test", out), 0);
+        std::string line = out.str();
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        return line;
+    }
+};
+
+TEST(AnimAnimator, ParametersMoveItBetweenStatesAndTheClipKeysTheProperties) {
+    DoorScene d;
+    EXPECT_EQ(d.print("state pintu_kamar"), "tutup");
+    d.anim->set_integer("aksi", 1);
+    EXPECT_EQ(d.print("anim pintu_kamar aksi"), "1");
+    d.t.seconds(0.5);
+    EXPECT_EQ(d.anim->current_state_name(), "buka");
+    EXPECT_NEAR(d.daun->transform.local_euler_angles().y, 45.0f, 2.0f);
+    d.t.seconds(1.0);
+    EXPECT_NEAR(d.daun->transform.local_euler_angles().y, 90.0f, 1e-3f);  // held at the last key
+    const Color c = d.s->find("pintu_kamar")->get_component<Image>()->color;
+    EXPECT_EQ(c, (Color{0, 0, 1, 0.5f}));
+
+    // The clip keys the door leaf's rotation, not its position: a script's move stays.
+    d.daun->transform.local_position = vec3(5, 5, 5);
+    d.t.frames(2);
+    EXPECT_EQ(d.daun->transform.local_position, vec3(5, 5, 5));
+
+    // Both conditions must hold.
+    d.anim->set_integer("aksi2", 3);
+    d.t.frames(1);
+    EXPECT_EQ(d.print("state pintu_kamar"), "goyang");
+    // Looping at state speed 2 (one frame of it) and then times animator speed 0.5: one cycle a
+    // second, wrapped.
+    d.anim->speed = 0.5f;
+    d.t.seconds(1.25);
+    EXPECT_NEAR(d.s->find("pintu_kamar")->transform.local_position.y, 2.0f / 60 + 0.25f, 1e-3f);
+
+    d.anim->set_integer("aksi", 0);
+    d.t.frames(1);
+    EXPECT_EQ(d.anim->current_state_name(), "tutup");
+    // An exit time holds the transition until the clip has played through.
+    d.anim->speed = 1;
+    d.anim->set_integer("aksi2", 0);
+    d.anim->set_integer("aksi", 1);
+    d.t.seconds(0.5);
+    d.anim->set_integer("aksi", 2);
+    d.t.seconds(0.25);
+    EXPECT_EQ(d.anim->current_state_name(), "buka");
+    d.t.seconds(0.3);
+    EXPECT_EQ(d.anim->current_state_name(), "tutup");
+    // An unknown parameter is ignored, as are unknown states.
+    d.anim->set_integer("nope", 4);
+    d.anim->play("nope");
+    EXPECT_EQ(d.anim->current_state_name(), "tutup");
+    d.anim->play("buka");
+    EXPECT_EQ(d.anim->current_state_name(), "buka");
+    EXPECT_FLOAT_EQ(d.anim->state_time(), 0.0f);
+}
+
+TEST(AnimAnimator, ActiveKeysSwitchObjectsAndTimeScaleZeroHoldsTheClip) {
+    DoorScene d;
+    d.anim->set_integer("aksi", -1);
+    d.t.seconds(0.25);
+    EXPECT_TRUE(d.daun->active_self());
+    d.t.engine.clock().time_scale = 0;
+    d.t.seconds(1);
+    EXPECT_TRUE(d.daun->active_self());
+    d.t.engine.clock().time_scale = 1;
+    d.t.seconds(0.3);
+    EXPECT_FALSE(d.daun->active_self());
+}
+
+TEST(AnimAnimator, ARemovedAnimatorStopsDrivingItsProperties) {
+    DoorScene d;
+    d.anim->set_integer("aksi", 1);
+    d.t.seconds(0.25);
+    const float reached = d.daun->transform.local_euler_angles().y;
+    EXPECT_GT(reached, 5.0f);
+    d.s->destroy(*d.anim);
+    d.t.frames(1);
+    EXPECT_EQ(d.s->find_component<Animator>(), nullptr);
+    d.daun->transform.set_local_euler_angles(vec3(0, 10, 0));
+    d.t.seconds(1);
+    EXPECT_NEAR(d.daun->transform.local_euler_angles().y, 10.0f, 1e-3f);
+}
+
+TEST(AnimController, TheBlackPanelFadesOutHoldsAndFadesBackIn) {
+    test::TestEngine t;
+    Scene* s = t.load_text(R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}]},
+      {"name": "Panel_hitam", "parent": "Canvas", "components": [{"type": "RectLayout"}, {"type": "Image", "color": [0, 0, 0, 0], "raycast_target": false},
+        {"type": "Animator", "controller": "panel_hitam"}]}
+    ]})");
+    ASSERT_TRUE(s);
+    auto* anim = s->find_component<Animator>();
+    auto* panel = s->find_component<Image>();
+    // "aksi" starts at 0: the scene opens black, then fades in.
+    t.frames(1);
+    EXPECT_EQ(anim->current_state_name(), "hitam");
+    EXPECT_FLOAT_EQ(panel->color.a, 1.0f);
+    anim->set_integer("aksi", 1);
+    t.seconds(1.1);
+    EXPECT_FLOAT_EQ(panel->color.a, 0.0f);
+    anim->set_integer("aksi", 2);
+    t.seconds(0.25);
+    EXPECT_EQ(anim->current_state_name(), "anim_panel_hitam_muncul");
+    EXPECT_NEAR(panel->color.a, 0.5f, 0.05f);
+    // Asked to hold black mid-fade, it finishes the fade first.
+    anim->set_integer("aksi", 0);
+    t.frames(2);
+    EXPECT_EQ(anim->current_state_name(), "anim_panel_hitam_muncul");
+    t.seconds(0.5);
+    EXPECT_EQ(anim->current_state_name(), "hitam");
+    EXPECT_FLOAT_EQ(panel->color.a, 1.0f);
+    anim->set_integer("aksi", 1);
+    t.seconds(0.5);
+    EXPECT_NEAR(panel->color.a, 0.5f, 0.05f);
+    t.seconds(0.6);
+    EXPECT_FLOAT_EQ(panel->color.a, 0.0f);
+    // The slowed fade of the chapter ending: the state is played by name, then slowed.
+    anim->play("anim_panel_hitam_muncul");
+    anim->speed = 0.25f;
+    anim->set_integer("aksi", 2);
+    t.seconds(1.0);
+    EXPECT_NEAR(panel->color.a, 0.5f, 0.05f);
+}
+
+TEST(AnimController, BrokenFilesAreRefusedWithLineAndField) {
+    const struct {
+        const char* text;
+        int line;
+        const char* says;
+    } cases[] = {
+        {"{\"states\": []}", 1, "needs a list of \"states\""},
+        {"{\"states\": [\n{\"name\": \"a\"},\n{\"name\": \"a\"}]}", 3, "second state"},
+        {"{\"states\": [{\"name\": \"a\",\n\"tracks\": [{\"property\": \"colour\", \"keys\": [[0, 1]]}]}]}", 2, "property"},
+        {"{\"states\": [{\"name\": \"a\", \"tracks\": [\n{\"property\": \"position\", \"keys\": [[0, [1, 2]]]}]}]}", 2, "3 numbers"},
+        {"{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"alpha\", \"keys\": [[1, 0],\n[0.5, 1]]}]}]}", 2, "order of time"},
+        {"{\"parameters\": {\"aksi\": 0},\n\"states\": [{\"name\": \"a\"}],\n\"transitions\": [{\"from\": \"b\", \"to\": \"a\", \"when\": [\"aksi == 1\"]}]}", 3, "no state called \"b\""},
+        {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi2 == 1\"]}]}", 2, "declared parameter"},
+        {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi => 1\"]}]}", 2, "OP"},
+        {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\"}]}", 2, "exit_time"},
+        {"{\"parameters\": {\"aksi\": 0.5}, \"states\": [{\"name\": \"a\"}]}", 1, "integer"},
+        {"{\"states\": [{\"name\": \"a\"}],\n\"layers\": 2}", 2, "unknown key"},
+        {"{\"states\": [{\"name\": \"a\",\n\"speed\": -1}]}", 2, "speed"},
+        {"{\"states\": [", 0, "column 13"},
+    };
+    for (const auto& c : cases) {
+        AnimatorController out;
+        std::string error;
+        EXPECT_FALSE(parse_animator_controller(c.text, "door.json", out, error)) << c.text;
+        if (c.line > 0) {
+            EXPECT_NE(error.find("door.json:" + std::to_string(c.line)), std::string::npos) << error;
+        }
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    // A scene naming a controller that does not exist is refused.
+    std::string error;
+    EXPECT_FALSE(load_scene_text(R"({"objects": [{"name": "x", "components": [{"type": "Animator", "controller": "no_such"}]}]})",
+                                 "s.json", "s", VIDIRU_CONTENT_DIR, error));
+    EXPECT_NE(error.find("no_such"), std::string::npos);
+    EXPECT_FALSE(load_scene_text(R"({"objects": [{"name": "x", "components": [{"type": "Animator", "controller": "../scenes/build"}]}]})",
+                                 "s.json", "s", VIDIRU_CONTENT_DIR, error));
+}
+
+TEST(AnimHeadAim, WeightTurnsTheHeadTowardItsTargetOverItsOwnPose) {
+    test::TestEngine t;
+    Scene* s = t.load_text(R"({"objects": [
+      {"name": "ibu", "rotation": [0, 0, 0], "components": [
+        {"type": "HeadAim", "head": "ibu/kepala", "target": "kucing"},
+        {"type": "HeadAim", "head": "ibu/kepala", "target": "pintu"}]},
+      {"name": "kepala", "parent": "ibu", "position": [0, 1.6, 0]},
+      {"name": "kucing", "position": [5, 1.6, 0]},
+      {"name": "pintu", "position": [-5, 1.6, 0]}
+    ]})");
+    ASSERT_TRUE(s);
+    auto aims = s->find_components<HeadAim>();
+    ASSERT_EQ(aims.size(), 2u);
+    GameObject* head = s->find("ibu/kepala");
+    auto facing = [&] { return head->transform.forward(); };
+    t.frames(1);
+    EXPECT_NEAR(facing().z, 1.0f, 1e-4f);  // weights 0: the head keeps its pose
+
+    aims[0]->weight = 1;
+    t.frames(1);
+    EXPECT_NEAR(facing().x, 1.0f, 1e-4f);
+    aims[0]->weight = 0.5f;
+    t.frames(3);  // no creeping: each frame blends from the head's own pose
+    EXPECT_NEAR(head->transform.local_euler_angles().y, 45.0f, 1e-2f);
+
+    // A script turning the head gives it a new pose to aim from.
+    aims[0]->weight = 0;
+    t.frames(1);
+    head->transform.set_local_euler_angles(vec3(0, 180, 0));
+    t.frames(1);
+    EXPECT_NEAR(facing().z, -1.0f, 1e-4f);
+    aims[1]->weight = 1;
+    t.frames(1);
+    EXPECT_NEAR(facing().x, -1.0f, 1e-4f);
+    // Turning the body turns the head with it and the constraint keeps it on the target.
+    s->find("ibu")->transform.set_local_euler_angles(vec3(0, 90, 0));
+    t.frames(1);
+    EXPECT_NEAR(facing().x, -1.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace vid
