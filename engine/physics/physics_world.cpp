@@ -356,6 +356,8 @@ struct PhysicsWorld::Impl {
         b->body->setFriction(0.6f);
         b->body->setRollingFriction(0.0f);
         rb.body_ = b->body.get();
+        // Pushes before the first step already meet the body's mass.
+        b->body->setMassProps(rb.is_kinematic ? 0 : std::max(rb.mass, 1e-4f), btVector3(1, 1, 1) * std::max(rb.mass, 1e-4f));
         const Transform& t = rb.transform();
         b->body->setWorldTransform(to_bt(t.position(), t.rotation()));
         bodies.push_back(std::move(b));

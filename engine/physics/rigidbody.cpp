@@ -27,7 +27,10 @@ void Rigidbody::set_angular_velocity(vec3 w) {
     body_->activate(true);
 }
 
-vec3 Rigidbody::center_of_mass() const { return com_; }
+vec3 Rigidbody::center_of_mass() const {
+    if (world_) world_->sync();
+    return com_;
+}
 
 void Rigidbody::set_center_of_mass(vec3 local) {
     if (custom_com_ && local == com_) return;
@@ -43,7 +46,10 @@ void Rigidbody::reset_center_of_mass() {
     if (world_) world_->body_changed(*this);
 }
 
-vec3 Rigidbody::world_center_of_mass() const { return transform().position() + transform().rotation() * com_offset_; }
+vec3 Rigidbody::world_center_of_mass() const {
+    if (world_) world_->sync();
+    return transform().position() + transform().rotation() * com_offset_;
+}
 
 vec3 Rigidbody::point_velocity(vec3 world_point) const {
     if (!body_) return vec3(0.0f);

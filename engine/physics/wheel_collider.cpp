@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -15,6 +16,15 @@ constexpr float min_slip_speed = 0.5f;  // below this the slip ratios are taken 
 float sign(float v) { return v < 0 ? -1.0f : v > 0 ? 1.0f : 0.0f; }
 
 float smoothstep(float t) { return t * t * (3 - 2 * t); }
+
+// The mass one wheel's push at `point` along `dir` may count on: what the body offers there
+// (counting how easily it turns about that point), shared with the other wheels pushing at once,
+// so that together they never overshoot in a step.
+float effective_mass(const btRigidBody& body, vec3 point, vec3 dir, int wheels) {
+    const btVector3 rn = (to_bt(point) - body.getCenterOfMassPosition()).cross(to_bt(dir));
+    const float inverse = float(body.getInvMass() + rn.dot(body.getInvInertiaTensorWorld() * rn));
+    return (inverse > 0 ? 1.0f / inverse : 1e6f) / float(std::max(wheels, 1));
+}
 
 }  // namespace
 
@@ -98,7 +108,9 @@ void WheelCollider::simulate(PhysicsWorld& world, float dt) {
     const float share = std::max(body_->mass, 1e-3f) / float(std::max(wheels, 1));
     const float g = glm::length(world.gravity());
 
-    // Suspension: holds the share's weight at the target position, springs about it, damps motion.
+    // Suspension: holds the share's weight at the target position and springs and damps about it.
+    // The spring is integrated implicitly (solved for the end of the step), so stiff springs on
+    // light bodies stay steady at the fixed step.
     const float pushed = travel + r - ground.distance;
     compression_ = std::clamp(pushed, 0.0f, travel);
     const float extension = travel - compression_;
@@ -106,12 +118,18 @@ void WheelCollider::simulate(PhysicsWorld& world, float dt) {
     vec3 v = body_->point_velocity(ground.point);
     if (ground.rigidbody) v -= ground.rigidbody->point_velocity(ground.point);
     const float v_up = glm::dot(v, up);
-    float damping = -suspension_spring.damper * v_up;
-    const float damping_cap = share * std::abs(v_up) / dt;  // never more than stops the motion this step
-    damping = std::clamp(damping, -damping_cap, damping_cap);
-    float load = share * g + suspension_spring.spring * (target - extension) + damping;
-    if (pushed > travel) load += suspension_spring.spring * 10 * (pushed - travel);  // the bump stop
-    load = std::max(load, 0.0f);
+    const btRigidBody& rigid = *body_->bullet_body();
+    const vec3 centre = mount - up * (ground.distance - r);
+    const vec3 at = centre - up * (r - force_app_point_distance);
+    const float m_up = effective_mass(rigid, at, up, wheels);
+    float k = std::max(suspension_spring.spring, 0.0f);
+    float error = target - extension;
+    if (pushed > travel) {  // past full compression: the bump stop, ten times as stiff
+        error += 9 * (pushed - travel);
+    }
+    const float c = std::max(suspension_spring.damper, 0.0f);
+    const float v_next = (v_up + dt * k * error / m_up) / (1 + dt * dt * k / m_up + dt * c / m_up);
+    const float load = std::max(share * g + m_up * (v_next - v_up) / dt, 0.0f);
 
     // Tyre frame on the ground.
     const vec3 n = ground.normal;
@@ -127,17 +145,16 @@ void WheelCollider::simulate(PhysicsWorld& world, float dt) {
     // this step (so slow and stopped wheels settle instead of shaking).
     const float slip_speed = angular_velocity_ * r - v_long;
     const float slip = slip_speed / std::max(std::abs(v_long), min_slip_speed);
-    const float even_out = std::abs(slip_speed) / (dt * (r * r / inertia + 1.0f / share));
+    const float m_long = effective_mass(rigid, ground.point, forward, wheels);
+    const float even_out = std::abs(slip_speed) / (dt * (r * r / inertia + 1.0f / m_long));
     const float fx = sign(slip_speed) * std::min(forward_friction.evaluate(slip) * load, even_out);
     angular_velocity_ -= fx * r / inertia * dt;
     brake();
 
     const float side_slip = v_lat / std::max(std::abs(v_long), min_slip_speed);
-    const float side_stop = std::abs(v_lat) * share / dt;
+    const float side_stop = std::abs(v_lat) * effective_mass(rigid, ground.point, side, wheels) / dt;
     const float fy = -sign(v_lat) * std::min(sideways_friction.evaluate(side_slip) * load, side_stop);
 
-    const vec3 centre = mount - up * (ground.distance - r);
-    const vec3 at = centre - up * (r - force_app_point_distance);
     const vec3 force = up * load + forward * fx + side * fy;
     body_->add_force_at_position(force, at);
     if (ground.rigidbody && !ground.rigidbody->is_kinematic) ground.rigidbody->add_force_at_position(-force, ground.point);
