@@ -1,5 +1,5 @@
 // vidiru: the game. Picks the backend from the command line and runs the loop.
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -7,10 +7,10 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/desktop_app.h"
 #include "engine/script/script_runner.h"
 #include "game/dialog/text_tables.h"
 
@@ -19,6 +19,10 @@ namespace {
 const char* usage_text =
     "usage: vidiru [options]\n"
     "  --headless            no window and no audio device; fixed 60 fps frames, deterministic with --seed\n"
+    "  --fullscreen          fill the screen (default: a 1280 x 720 window)\n"
+    "  --size WxH            window size in pixels, e.g. 1920x1080\n"
+    "  --screenshot FILE     draw one frame offscreen into FILE (PNG) after --script or --after, then exit\n"
+    "  --after SECONDS       with --screenshot: game seconds to run first (default 0)\n"
     "  --script FILE         run a play script (one command a line; - reads standard input), then exit\n"
     "  --scene NAME          start in this scene (a name from content/scenes, or a .json file);\n"
     "                        default: build index 0\n"
@@ -40,7 +44,20 @@ struct Options {
     long frames = -1;
     std::string log_file;
     std::string content;
+    bool fullscreen = false;
+    vid::ivec2 size{1280, 720};
+    std::string screenshot;
+    double after = 0;
 };
+
+bool parse_size(const std::string& v, vid::ivec2& out) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    out = {w, h};
+    return true;
+}
 
 bool parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -59,6 +76,24 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             std::exit(0);
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!parse_size(v, o.size)) {
+                error = "--size takes WIDTHxHEIGHT, 64 to 16384 pixels each, e.g. 1280x720";
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--after") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.after = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end != 0 || !(o.after >= 0 && o.after <= 3600)) {
+                error = "--after takes game seconds, 0 to 3600";
+                return false;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) return false;
         } else if (a == "--scene") {
@@ -118,8 +153,9 @@ int main(int argc, char** argv) {
     eo.seed = opt.seed ? *opt.seed : std::random_device{}();
     vid::Engine engine(eo);
 
-    if (!opt.headless) {
-        vid::log("this build has no window yet: running headless in real time (Ctrl+C quits)");
+    if (!opt.screenshot.empty() && opt.headless) {
+        std::fprintf(stderr, "vidiru: --screenshot draws with the GPU and cannot run --headless\n");
+        return 2;
     }
 
     // Every word the player reads is checked once here: a broken text file stops the game with
@@ -140,7 +176,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!opt.script.empty()) {
+    auto run_the_script = [&]() -> int {
         if (opt.script == "-") return vid::run_script(engine, std::cin, "stdin", std::cout);
         std::ifstream in(opt.script);
         if (!in) {
@@ -148,13 +184,21 @@ int main(int argc, char** argv) {
             return 1;
         }
         return vid::run_script(engine, in, opt.script, std::cout);
+    };
+
+    const vid::WindowOptions window{opt.size, opt.fullscreen, false, opt.device == "handheld"};
+    if (!opt.screenshot.empty()) {
+        return vid::run_screenshot(engine, window, opt.screenshot, [&]() -> int {
+            if (!opt.script.empty()) return run_the_script();
+            const long frames = std::lround(opt.after / double(vid::Clock::frame_cap));
+            for (long n = 0; n < frames && !engine.quit_requested(); ++n) engine.frame(vid::Clock::frame_cap);
+            return 0;
+        });
     }
+    if (!opt.script.empty()) return run_the_script();
+    if (!opt.headless) return vid::run_desktop(engine, window);
 
     const float dt = vid::Clock::frame_cap;
-    for (long n = 0; !engine.quit_requested() && (opt.frames < 0 || n < opt.frames); ++n) {
-        const auto frame_start = std::chrono::steady_clock::now();
-        engine.frame(dt);
-        if (!opt.headless) std::this_thread::sleep_until(frame_start + std::chrono::duration<float>(dt));
-    }
+    for (long n = 0; !engine.quit_requested() && (opt.frames < 0 || n < opt.frames); ++n) engine.frame(dt);
     return 0;
 }

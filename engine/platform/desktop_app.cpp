@@ -1,0 +1,93 @@
+#include "engine/platform/desktop_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/gl_renderer.h"
+#include "engine/platform/openal_audio.h"
+#include "engine/platform/screenshot.h"
+#include "engine/platform/url_opener.h"
+
+namespace vid {
+namespace {
+
+bool open_window(SdlWindow& window, const WindowOptions& options, GlRenderer& renderer, Engine& engine) {
+    std::string error;
+    if (!window.open(options, error)) {
+        std::fprintf(stderr, "%s\n", no_display_message(error).c_str());
+        return false;
+    }
+    if (!renderer.init(engine.content_root(), error)) {
+        std::fprintf(stderr, "vidiru: the renderer did not start: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string no_display_message(const std::string& reason) {
+    return "vidiru: no display could be opened (" + reason + "); run with --headless to play without a window";
+}
+
+int run_desktop(Engine& engine, const WindowOptions& options) {
+    SdlWindow window;
+    GlRenderer renderer;
+    if (!open_window(window, options, renderer, engine)) return exit_no_display;
+
+    std::unique_ptr<OpenAlAudio> audio = OpenAlAudio::open();
+    if (audio) install_audio_backend(audio.get());
+    engine.url_opener = open_url_in_browser;
+    engine.after_frame = [&] {
+        renderer.draw(engine.scenes().active(), window.drawable_size(), 0, float(engine.clock().time));
+    };
+
+    using clock = std::chrono::steady_clock;
+    const auto cap = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(Clock::frame_cap));
+    auto last = clock::now();
+    while (!engine.quit_requested()) {
+        const auto start = clock::now();
+        if (!window.pump(engine.input())) break;
+        window.apply_pointer(engine.input());
+        const float dt = std::chrono::duration<float>(start - last).count();
+        last = start;
+        engine.frame(dt);
+        window.swap();
+        std::this_thread::sleep_until(start + cap);
+    }
+    engine.after_frame = nullptr;
+    engine.url_opener = nullptr;
+    // Sources still hold voices: they go with the scene, before the backend they belong to.
+    engine.scenes().unload();
+    if (audio) install_audio_backend(nullptr);
+    return 0;
+}
+
+int run_screenshot(Engine& engine, const WindowOptions& options, const std::string& png_path,
+                   const std::function<int()>& advance) {
+    WindowOptions hidden = options;
+    hidden.hidden = true;
+    SdlWindow window;
+    GlRenderer renderer;
+    if (!open_window(window, hidden, renderer, engine)) return exit_no_display;
+    engine.input().screen_size = options.size;
+
+    const int status = advance();
+
+    OffscreenTarget target(options.size);
+    renderer.draw(engine.scenes().active(), options.size, target.framebuffer(), float(engine.clock().time));
+    std::string error;
+    if (!write_png(png_path, options.size, read_pixels(target.framebuffer(), options.size), error)) {
+        std::fprintf(stderr, "vidiru: %s\n", error.c_str());
+        return 1;
+    }
+    log("screenshot: ", png_path);
+    return status;
+}
+
+}  // namespace vid

@@ -1,0 +1,28 @@
+#pragma once
+// The game in a window: SDL2 and OpenGL, the frame loop at most 60 frames a second with real
+// (unscaled) frame times, OpenAL sound, and the system browser for links. Also the offscreen
+// screenshot: run the game for a while, draw one frame, write it as a PNG.
+#include <functional>
+#include <string>
+
+#include "engine/platform/sdl_window.h"
+
+namespace vid {
+
+class Engine;
+
+// Exit statuses.
+constexpr int exit_no_display = 2;
+
+// The one-line message for a machine without a display.
+std::string no_display_message(const std::string& reason);
+
+// Plays until the window closes or the game quits. The first scene is already loaded.
+int run_desktop(Engine& engine, const WindowOptions& window);
+
+// Opens a hidden window, lets `advance` run the game (a script, or a number of frames; its
+// status is kept), then draws the frame the game is at into `png_path`.
+int run_screenshot(Engine& engine, const WindowOptions& window, const std::string& png_path,
+                   const std::function<int()>& advance);
+
+}  // namespace vid

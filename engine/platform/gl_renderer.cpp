@@ -1,0 +1,334 @@
+#include "engine/platform/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/platform/gl_shaders.h"
+#include "engine/platform/ui_painter.h"
+#include "engine/scene/scene.h"
+
+namespace vid {
+namespace {
+
+constexpr int shape_count = int(Shape::Disc) + 1;
+
+bool is_closed(Shape s) { return s != Shape::Plane && s != Shape::Quad && s != Shape::Disc; }
+
+// The eye shader's lid: shut for a moment at the end of every cycle, cycles running at
+// "_BlinkSpeed" per three seconds, closing as far as "_BlinkAmount" (0 open, 1 shut).
+float eyelid(const Material& m, float time) {
+    const float phase = std::fmod(std::max(0.0f, time * m.get_float("_BlinkSpeed") / 3.0f), 1.0f);
+    if (phase < 0.9f) return 0;
+    return std::clamp(m.get_float("_BlinkAmount"), 0.0f, 1.0f) * std::sin((phase - 0.9f) / 0.1f * 3.14159265f);
+}
+
+// The parameters each effect reads, zeroed before a material sets its own, so one material's
+// values never leak into another's pass.
+const std::vector<std::string>& effect_params(const std::string& shader) {
+    static const std::vector<std::string> none, lines = {"_Amount", "_Strength", "_Angle"}, posterize = {"_Level"},
+                                                rgb_shift = {"_Amount", "_Speed"};
+    if (shader == "lines") return lines;
+    if (shader == "posterize") return posterize;
+    if (shader == "rgb_shift") return rgb_shift;
+    return none;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    for (auto& m : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    glDeleteVertexArrays(1, &band_vao_);
+    glDeleteBuffers(1, &band_vbo_);
+    glDeleteVertexArrays(1, &empty_vao_);
+    free_target(scene_target_);
+    free_target(ping_);
+    free_target(pong_);
+}
+
+bool GlRenderer::init(const std::string& content_root, std::string& error) {
+    struct Build {
+        GlProgram& program;
+        const char* vs;
+        const char* fs;
+    };
+    const Build builds[] = {{surface_, shaders::surface_vertex, shaders::surface_fragment},
+                            {band_, shaders::band_vertex, shaders::band_fragment},
+                            {copy_, shaders::fullscreen_vertex, shaders::copy_fragment},
+                            {lines_, shaders::fullscreen_vertex, shaders::lines_fragment},
+                            {posterize_, shaders::fullscreen_vertex, shaders::posterize_fragment},
+                            {rgb_shift_, shaders::fullscreen_vertex, shaders::rgb_shift_fragment},
+                            {present_, shaders::fullscreen_vertex, shaders::present_fragment}};
+    for (auto& b : builds)
+        if (!b.program.build(b.vs, b.fs, error)) return false;
+
+    textures_ = std::make_unique<GlTextures>(content_root);
+    ui_ = std::make_unique<UiPainter>(*textures_);
+    if (!ui_->init(error)) return false;
+
+    for (int s = 0; s < shape_count; ++s) {
+        const ShapeMesh shape = build_shape_mesh(Shape(s));
+        Mesh m;
+        glGenVertexArrays(1, &m.vao);
+        glBindVertexArray(m.vao);
+        glGenBuffers(1, &m.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shape.vertices.size() * sizeof(ShapeVertex)), shape.vertices.data(),
+                     GL_STATIC_DRAW);
+        glGenBuffers(1, &m.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shape.indices.size() * sizeof(std::uint32_t)),
+                     shape.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), (void*)offsetof(ShapeVertex, position));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), (void*)offsetof(ShapeVertex, normal));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(ShapeVertex), (void*)offsetof(ShapeVertex, uv));
+        m.count = GLsizei(shape.indices.size());
+        meshes_.push_back(m);
+    }
+
+    glGenVertexArrays(1, &band_vao_);
+    glBindVertexArray(band_vao_);
+    glGenBuffers(1, &band_vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, band_vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BandVertex), (void*)offsetof(BandVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BandVertex), (void*)offsetof(BandVertex, color));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(BandVertex), (void*)offsetof(BandVertex, uv));
+    glGenVertexArrays(1, &empty_vao_);
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderer::make_target(Target& t, bool with_depth) {
+    glGenFramebuffers(1, &t.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    if (with_depth) {
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+}
+
+void GlRenderer::free_target(Target& t) {
+    if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    t = Target{};
+}
+
+void GlRenderer::resize(ivec2 size) {
+    if (size == size_) return;
+    size_ = size;
+    free_target(scene_target_);
+    free_target(ping_);
+    free_target(pong_);
+    make_target(scene_target_, true);
+    make_target(ping_, false);
+    make_target(pong_, false);
+}
+
+void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time) {
+    size = glm::max(size, ivec2(1));
+    time_ = time;
+    resize(size);
+    if (scene)
+        build_frame_view(*scene, vec2(size), view_);
+    else
+        view_.clear();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_target_.framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    draw_world(size);
+    const GLuint picture = run_effects(size, time);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    present_.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    present_.set("u_image", 0);
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    if (scene) ui_->draw(*scene, size);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::draw_world(ivec2 size) {
+    (void)size;
+    const Color bg = view_.camera ? view_.background : Color{0, 0, 0, 1};
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!view_.camera) return;
+
+    const mat4 view_projection = view_.projection * view_.view;
+    surface_.use();
+    surface_.set("u_view_projection", view_projection);
+    surface_.set("u_eye", view_.eye);
+    surface_.set("u_ambient", vec3(view_.ambient.r, view_.ambient.g, view_.ambient.b));
+    surface_.set("u_has_sun", view_.has_sun ? 1 : 0);
+    surface_.set("u_sun_direction", glm::normalize(view_.sun.direction));
+    surface_.set("u_sun_color", view_.sun.color);
+    surface_.set("u_point_count", int(view_.point_lights.size()));
+    for (std::size_t i = 0; i < view_.point_lights.size(); ++i) {
+        const auto& l = view_.point_lights[i];
+        surface_.set("u_point_position_range[" + std::to_string(i) + "]", vec4(l.position, l.range));
+        surface_.set("u_point_color[" + std::to_string(i) + "]", l.color);
+    }
+    for (GlProgram* p : {&surface_, &band_}) {
+        p->use();
+        p->set("u_fog", view_.fog ? 1 : 0);
+        p->set("u_fog_color", vec3(view_.fog_color.r, view_.fog_color.g, view_.fog_color.b));
+        p->set("u_fog_density", view_.fog_density);
+        p->set("u_texture", 0);
+    }
+    band_.set("u_view_projection", view_projection);
+    band_.set("u_eye", view_.eye);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    surface_.use();
+    draw_items(view_.opaque, false);
+    draw_items(view_.transparent, true);
+    draw_bands();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::draw_items(const std::vector<DrawItem>& items, bool blend) {
+    if (items.empty()) return;
+    if (blend) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    Shape bound = Shape(-1);
+    for (const DrawItem& item : items) {
+        if (item.shape != bound) {
+            bound = item.shape;
+            glBindVertexArray(meshes_[std::size_t(bound)].vao);
+            if (is_closed(bound)) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+        }
+        // Our triangles wind clockwise on screen when they face the camera; a mirrored object
+        // turns them round.
+        const glm::mat3 linear(item.model);
+        glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+        surface_.set("u_model", item.model);
+        surface_.set("u_normal_matrix", glm::inverseTranspose(linear));
+        surface_.set("u_color", item.color);
+        surface_.set("u_lit", item.lit ? 1 : 0);
+        surface_.set("u_eyelid", item.material->shader == "eye" ? eyelid(*item.material, time_) : 0.0f);
+        const GlTexture* tex = item.texture ? &textures_->get("textures", *item.texture) : nullptr;
+        surface_.set("u_textured", tex && tex->id ? 1 : 0);
+        if (tex && tex->id) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, tex->id);
+        }
+        glDrawElements(GL_TRIANGLES, meshes_[std::size_t(bound)].count, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+void GlRenderer::draw_bands() {
+    if (view_.bands.empty()) return;
+    glBindVertexArray(band_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, band_vbo_);
+    const std::size_t bytes = view_.band_vertices.size() * sizeof(BandVertex);
+    if (bytes > band_capacity_) {
+        band_capacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(band_capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), view_.band_vertices.data());
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    band_.use();
+    for (const BandBatch& b : view_.bands) {
+        const GlTexture* tex = b.material->texture.empty() ? nullptr : &textures_->get("textures", b.material->texture);
+        band_.set("u_textured", tex && tex->id ? 1 : 0);
+        if (tex && tex->id) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, tex->id);
+        }
+        band_.set("u_round", b.round ? 1 : 0);
+        glDrawArrays(GL_TRIANGLES, GLint(b.first), GLsizei(b.count));
+    }
+}
+
+GlProgram* GlRenderer::effect_program(const Material* m) {
+    if (!m) return &copy_;
+    if (m->shader == "lines") return &lines_;
+    if (m->shader == "posterize") return &posterize_;
+    if (m->shader == "rgb_shift") return &rgb_shift_;
+    return &copy_;  // a surface material on an effect shows the picture unchanged
+}
+
+GLuint GlRenderer::run_effects(ivec2 size, float time) {
+    GLuint source = scene_target_.color;
+    if (view_.effects.empty()) return source;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(empty_vao_);
+    Target* targets[2] = {&ping_, &pong_};
+    int next = 0;
+    for (const Material* m : view_.effects) {
+        GlProgram& p = *effect_program(m);
+        Target& out = *targets[next];
+        next ^= 1;
+        glBindFramebuffer(GL_FRAMEBUFFER, out.framebuffer);
+        p.use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, source);
+        p.set("u_image", 0);
+        p.set("u_resolution", vec2(size));
+        p.set("u_time", time);
+        if (m) {
+            for (auto& name : effect_params(m->shader)) glUniform1f(p.uniform(name), 0.0f);
+            // Parameters are uniforms by name; integers go as floats, as the shaders take them.
+            for (auto& [name, v] : m->floats()) glUniform1f(p.uniform(name), v);
+            for (auto& [name, v] : m->ints()) glUniform1f(p.uniform(name), float(v));
+        }
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        source = out.color;
+    }
+    return source;
+}
+
+}  // namespace vid

@@ -1,0 +1,63 @@
+#pragma once
+// Draws a frame with OpenGL 3.3 core (Mesa's software renderer included): the seen camera's view
+// into an offscreen picture, the camera's image-effect chain over it, the picture on the target,
+// then the UI on top at the canvas' scale.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/platform/gl_program.h"
+#include "engine/platform/gl_textures.h"
+#include "engine/render/render_list.h"
+
+namespace vid {
+
+class Scene;
+class UiPainter;
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Needs a current GL 3.3 context. False with a message when a shader does not build.
+    bool init(const std::string& content_root, std::string& error);
+    // Draws `scene` (none: black) into the framebuffer `target` of `size` pixels. `time` drives
+    // the animated effects.
+    void draw(const Scene* scene, ivec2 size, GLuint target, float time);
+
+private:
+    struct Target {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+    };
+    struct Mesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+    };
+    void resize(ivec2 size);
+    void make_target(Target& t, bool with_depth);
+    void free_target(Target& t);
+    void draw_world(ivec2 size);
+    void draw_items(const std::vector<DrawItem>& items, bool blend);
+    void draw_bands();
+    GLuint run_effects(ivec2 size, float time);
+    GlProgram* effect_program(const Material* m);
+
+    FrameView view_;
+    std::unique_ptr<GlTextures> textures_;
+    std::unique_ptr<UiPainter> ui_;
+    GlProgram surface_, band_, copy_, lines_, posterize_, rgb_shift_, present_;
+    std::vector<Mesh> meshes_;  // by Shape
+    GLuint band_vao_ = 0, band_vbo_ = 0;
+    std::size_t band_capacity_ = 0;
+    GLuint empty_vao_ = 0;
+    ivec2 size_{0};
+    float time_ = 0;
+    Target scene_target_, ping_, pong_;
+};
+
+}  // namespace vid

@@ -1,0 +1,228 @@
+#include "engine/platform/gl_shaders.h"
+
+namespace vid::shaders {
+
+// Fog shared by surfaces and bands: exponential squared towards the fog colour.
+#define VID_FOG                                                                     \
+    "uniform int u_fog;\n"                                                          \
+    "uniform vec3 u_fog_color;\n"                                                   \
+    "uniform float u_fog_density;\n"                                                \
+    "vec3 apply_fog(vec3 c, float distance) {\n"                                    \
+    "    if (u_fog == 0) return c;\n"                                               \
+    "    float d = u_fog_density * distance;\n"                                     \
+    "    return mix(u_fog_color, c, clamp(exp(-d * d), 0.0, 1.0));\n"               \
+    "}\n"
+
+const char* const surface_vertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat3 u_normal_matrix;
+uniform mat4 u_view_projection;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = u_normal_matrix * a_normal;
+    v_uv = a_uv;
+    gl_Position = u_view_projection * world;
+}
+)";
+
+const char* const surface_fragment = "#version 330 core\n" VID_FOG R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+uniform vec4 u_color;
+uniform int u_textured;
+uniform sampler2D u_texture;
+uniform int u_lit;
+uniform vec3 u_eye;
+uniform vec3 u_ambient;
+uniform int u_has_sun;
+uniform vec3 u_sun_direction;
+uniform vec3 u_sun_color;
+uniform int u_point_count;
+uniform vec4 u_point_position_range[8];
+uniform vec3 u_point_color[8];
+uniform float u_eyelid;  // the eye shader: 0 open, 1 shut
+out vec4 frag_color;
+
+void main() {
+    vec4 base = u_color;
+    if (u_textured != 0) base *= texture(u_texture, v_uv);
+    if (u_eyelid > 0.0 && v_uv.y > 1.0 - u_eyelid) base.rgb *= 0.3;
+    vec3 c = base.rgb;
+    if (u_lit != 0) {
+        vec3 n = normalize(v_normal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 light = u_ambient;
+        if (u_has_sun != 0) light += u_sun_color * max(dot(n, -u_sun_direction), 0.0);
+        for (int i = 0; i < u_point_count; ++i) {
+            vec3 to_light = u_point_position_range[i].xyz - v_world;
+            float distance = length(to_light);
+            float range = max(u_point_position_range[i].w, 0.001);
+            // Falls to nothing at the light's range, steeply, so lamps leave pools of light in the dark.
+            float falloff = clamp(1.0 - distance / range, 0.0, 1.0);
+            falloff *= falloff;
+            float facing = max(dot(n, to_light / max(distance, 0.0001)), 0.0);
+            light += u_point_color[i] * facing * falloff;
+        }
+        c *= light;
+    }
+    c = apply_fog(c, length(v_world - u_eye));
+    frag_color = vec4(c, base.a);
+}
+)";
+
+const char* const band_vertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_view_projection;
+out vec3 v_world;
+out vec4 v_color;
+out vec2 v_uv;
+void main() {
+    v_world = a_position;
+    v_color = a_color;
+    v_uv = a_uv;
+    gl_Position = u_view_projection * vec4(a_position, 1.0);
+}
+)";
+
+const char* const band_fragment = "#version 330 core\n" VID_FOG R"(
+in vec3 v_world;
+in vec4 v_color;
+in vec2 v_uv;
+uniform int u_textured;
+uniform sampler2D u_texture;
+uniform int u_round;
+uniform vec3 u_eye;
+out vec4 frag_color;
+void main() {
+    vec4 c = v_color;
+    if (u_textured != 0) c *= texture(u_texture, v_uv);
+    if (u_round != 0) {
+        float r = length(v_uv - vec2(0.5)) * 2.0;
+        c.a *= clamp((1.0 - r) * 3.0, 0.0, 1.0);
+    }
+    if (c.a <= 0.002) discard;
+    frag_color = vec4(apply_fog(c.rgb, length(v_world - u_eye)), c.a);
+}
+)";
+
+const char* const ui_vertex = R"(#version 330 core
+layout(location = 0) in vec2 a_position;  // screen pixels, top left origin
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_position.x / u_screen.x * 2.0 - 1.0, 1.0 - a_position.y / u_screen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const ui_fragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform int u_mode;  // 0 flat colour, 1 picture, 2 glyphs (coverage in red)
+uniform sampler2D u_texture;
+out vec4 frag_color;
+void main() {
+    vec4 c = v_color;
+    if (u_mode == 1) c *= texture(u_texture, v_uv);
+    if (u_mode == 2) c.a *= texture(u_texture, v_uv).r;
+    frag_color = c;
+}
+)";
+
+const char* const fullscreen_vertex = R"(#version 330 core
+out vec2 v_uv;
+void main() {
+    // One triangle that covers the screen.
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    v_uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const copy_fragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_image;
+out vec4 frag_color;
+void main() { frag_color = texture(u_image, v_uv); }
+)";
+
+// Dark lines across the picture: "_Amount" lines over the screen's height, "_Strength" how dark
+// they are, "_Angle" their direction (0 horizontal, 0.5 a quarter turn, 1 a half turn).
+const char* const lines_fragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_image;
+uniform vec2 u_resolution;
+uniform float _Amount;
+uniform float _Strength;
+uniform float _Angle;
+out vec4 frag_color;
+void main() {
+    vec4 c = texture(u_image, v_uv);
+    float a = _Angle * 3.14159265;
+    vec2 p = v_uv * vec2(u_resolution.x / u_resolution.y, 1.0);
+    float across = dot(p, vec2(-sin(a), cos(a)));
+    float wave = 0.5 + 0.5 * sin(across * _Amount * 3.14159265);
+    frag_color = vec4(c.rgb * (1.0 - clamp(_Strength, 0.0, 1.0) * wave), c.a);
+}
+)";
+
+// "_Level" steps per colour channel; fewer than one step leaves the picture as it is.
+const char* const posterize_fragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_image;
+uniform float _Level;
+out vec4 frag_color;
+void main() {
+    vec4 c = texture(u_image, v_uv);
+    if (_Level < 1.0) { frag_color = c; return; }
+    frag_color = vec4(floor(c.rgb * _Level + 0.5) / _Level, c.a);
+}
+)";
+
+// The red and blue channels slide apart by "_Amount" of the screen, wandering at "_Speed".
+const char* const rgb_shift_fragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_image;
+uniform float u_time;
+uniform float _Amount;
+uniform float _Speed;
+out vec4 frag_color;
+void main() {
+    float t = u_time * _Speed;
+    vec2 offset = _Amount * vec2(sin(t), cos(t * 0.7)) * 0.5;
+    float r = texture(u_image, v_uv + offset).r;
+    vec4 g = texture(u_image, v_uv);
+    float b = texture(u_image, v_uv - offset).b;
+    frag_color = vec4(r, g.g, b, g.a);
+}
+)";
+
+// The camera's finished picture on the screen, its corners darkened a little: the game is meant
+// to feel closed in.
+const char* const present_fragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_image;
+out vec4 frag_color;
+void main() {
+    vec3 c = texture(u_image, v_uv).rgb;
+    float d = length(v_uv - vec2(0.5)) * 1.414;
+    c *= 1.0 - 0.45 * smoothstep(0.45, 1.0, d);
+    frag_color = vec4(c, 1.0);
+}
+)";
+
+}  // namespace vid::shaders

@@ -1,0 +1,20 @@
+#pragma once
+// The renderer's GLSL 3.30 programs: surfaces (lit, unlit, eye), camera-facing bands (lines and
+// particles), the UI, and the full-screen passes (copy, the three image effects, the final
+// picture on the screen).
+namespace vid::shaders {
+
+extern const char* const surface_vertex;
+extern const char* const surface_fragment;
+extern const char* const band_vertex;
+extern const char* const band_fragment;
+extern const char* const ui_vertex;
+extern const char* const ui_fragment;
+extern const char* const fullscreen_vertex;
+extern const char* const copy_fragment;
+extern const char* const lines_fragment;
+extern const char* const posterize_fragment;
+extern const char* const rgb_shift_fragment;
+extern const char* const present_fragment;
+
+}  // namespace vid::shaders

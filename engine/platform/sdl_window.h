@@ -1,0 +1,55 @@
+#pragma once
+// The desktop window: SDL2 with an OpenGL 3.3 core context. Each frame it turns SDL's events
+// into the game's input (keys, mouse, touches, the first game controller) and applies the
+// game's pointer rule: visible and confined, or hidden and locked with relative motion.
+// With the handheld device class the left mouse button plays a finger, so the touch controls can
+// be tried on a desktop.
+#include <string>
+
+#include "engine/core/types.h"
+
+struct SDL_Window;
+typedef void* SDL_GLContext;
+struct _SDL_GameController;
+
+namespace vid {
+
+class Input;
+
+struct WindowOptions {
+    ivec2 size{1280, 720};
+    bool fullscreen = false;
+    bool hidden = false;  // screenshots draw offscreen
+    bool mouse_as_touch = false;
+};
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False when no display (or no GL 3.3) is to be had, with SDL's reason.
+    bool open(const WindowOptions& options, std::string& error);
+    // Feeds this frame's events into `input`; false once the window was asked to close.
+    bool pump(Input& input);
+    // Shows, hides, confines or locks the pointer as the game asks.
+    void apply_pointer(const Input& input);
+    ivec2 drawable_size() const;
+    void swap();
+
+private:
+    vec2 to_pixels(float x, float y) const;
+    void read_gamepad(Input& input);
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    _SDL_GameController* pad_ = nullptr;
+    WindowOptions options_;
+    bool sdl_started_ = false;
+    bool finger_down_ = false;  // the mouse playing a finger
+    bool relative_ = false, grabbed_ = false, cursor_shown_ = true;
+};
+
+}  // namespace vid

@@ -1,0 +1,56 @@
+#pragma once
+// Draws the canvases' draw list over the picture: images as flat colour or their sprite, texts
+// laid out in their rectangles with FreeType glyphs, each clipped to its scroll view.
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/types.h"
+#include "engine/platform/font_atlas.h"
+#include "engine/platform/gl_program.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace vid {
+
+class GlTextures;
+class Scene;
+
+class UiPainter {
+public:
+    explicit UiPainter(GlTextures& textures) : textures_(textures) {}
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    bool init(std::string& error);
+    // Draws the scene's UI onto the bound framebuffer of `size` pixels.
+    void draw(const Scene& scene, ivec2 size);
+
+private:
+    struct Vertex {
+        vec2 position;
+        vec2 uv;
+        Color color;
+    };
+    enum Mode { Flat = 0, Picture = 1, Glyphs = 2 };
+    void image(const UiDrawItem& item);
+    void text(const UiDrawItem& item);
+    void quad(vec2 min, vec2 max, vec2 uv_min, vec2 uv_max, Color color);
+    void begin_batch(Mode mode, GLuint texture, const ScreenRect& clip);
+    void flush();
+
+    GlTextures& textures_;
+    FontAtlas fonts_;
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::size_t capacity_ = 0;
+    std::vector<UiDrawItem> items_;
+    std::vector<Vertex> vertices_;
+    Mode mode_ = Flat;
+    GLuint texture_ = 0;
+    ScreenRect clip_;
+    ivec2 size_{0};
+};
+
+}  // namespace vid
