@@ -42,6 +42,7 @@ const std::vector<std::string>& effect_params(const std::string& shader) {
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
+    if (!ready_) return;  // never had a GL context: nothing to free
     for (auto& m : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -56,6 +57,7 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::init(const std::string& content_root, std::string& error) {
+    ready_ = true;
     struct Build {
         GlProgram& program;
         const char* vs;

@@ -57,6 +57,7 @@ private:
     GLuint empty_vao_ = 0;
     ivec2 size_{0};
     float time_ = 0;
+    bool ready_ = false;
     Target scene_target_, ping_, pong_;
 };
 

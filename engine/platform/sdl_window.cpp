@@ -36,6 +36,14 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
         return false;
     }
     sdl_started_ = true;
+    // Without a display SDL falls back to drawing nowhere; a window nobody sees is no window.
+    // Screenshots draw offscreen anyway and may use it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!options.hidden && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY leads to a screen";
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -71,8 +71,8 @@ TEST(Screenshot, ShowsTheSceneAndItsLabelText) {
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndExitsWithTwo) {
     const std::string dir = test::temp_dir();
     const std::string log = dir + "/log.txt";
-    // No DISPLAY and no Wayland: SDL finds nothing to open.
-    const int status = test::run_program({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11",
+    // No DISPLAY and no Wayland: SDL finds nothing to open but its offscreen stand-in.
+    const int status = test::run_program({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
                                           VIDIRU_BINARY, "--store", dir + "/store.json"},
                                          false, log);
     EXPECT_EQ(status, 2);
