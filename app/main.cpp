@@ -158,6 +158,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const bool wants_window = !opt.headless && (opt.script.empty() || !opt.screenshot.empty());
+    if (std::string why; wants_window && !vid::display_reachable(why)) {
+        std::fprintf(stderr, "%s\n", vid::no_display_message(why).c_str());
+        return vid::exit_no_display;
+    }
+
     // Every word the player reads is checked once here: a broken text file stops the game with
     // its name and line instead of showing holes later.
     try {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -33,6 +34,15 @@ bool open_window(SdlWindow& window, const WindowOptions& options, GlRenderer& re
 
 std::string no_display_message(const std::string& reason) {
     return "vidiru: no display could be opened (" + reason + "); run with --headless to play without a window";
+}
+
+bool display_reachable(std::string& reason) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return true;
+    }
+    reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
 }
 
 int run_desktop(Engine& engine, const WindowOptions& options) {

@@ -16,6 +16,9 @@ constexpr int exit_no_display = 2;
 
 // The one-line message for a machine without a display.
 std::string no_display_message(const std::string& reason);
+// Whether a display is there to open a window on (an X or Wayland display, or a video driver
+// named in SDL_VIDEODRIVER); false with the reason. Checked before anything else is started.
+bool display_reachable(std::string& reason);
 
 // Plays until the window closes or the game quits. The first scene is already loaded.
 int run_desktop(Engine& engine, const WindowOptions& window);
