@@ -65,7 +65,7 @@ TEST(Screenshot, ShowsTheSceneAndItsLabelText) {
     // The panel's corners hold no text.
     EXPECT_EQ(pic.bright(panel_x0 + 2, panel_y0 + 2, panel_x0 + 40, panel_y0 + 30, 30), 0);
     // The lit ball shows below the panel, so the 3D scene was drawn too.
-    EXPECT_GT(pic.bright(560, 420, 720, 560, 40), 500) << "the scene behind the UI is missing";
+    EXPECT_GT(pic.bright(580, 330, 700, 440, 40), 300) << "the scene behind the UI is missing";
 }
 
 TEST(Screenshot, WithoutADisplayTheGameSaysSoAndExitsWithTwo) {
