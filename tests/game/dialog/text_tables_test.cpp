@@ -213,12 +213,13 @@ TEST(TextFiles, BrokenFilesAreRefusedWithFileAndLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         TextCopy copy;
-        copy.replace(c.file, c.from, c.to);
-        const int line = test::line_of(copy.read(c.file), c.needle_after);
-        ASSERT_GT(line, 0);
         if (c.file == "structure.json" && c.message == "fr.json is required" &&
             std::filesystem::exists(copy.path("fr.json")))
-            continue;  // the French file has landed: nothing is missing any more
+            std::filesystem::remove(copy.path("fr.json"));  // already marked required: take the file away instead
+        else
+            copy.replace(c.file, c.from, c.to);
+        const int line = test::line_of(copy.read(c.file), c.needle_after);
+        ASSERT_GT(line, 0);
         expect_refused(copy.dir().string(), c.file, line, c.message);
     }
 }
