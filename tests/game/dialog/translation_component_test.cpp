@@ -42,6 +42,39 @@ TEST_F(TranslationComponent, UiTableAnswersOnlyWhereItHasEntries) {
         for (int language : {4, 5, 6}) EXPECT_FALSE(lookup(language, id, "").empty()) << language << "/" << id;
 }
 
+TEST_F(TranslationComponent, AxeInstructionIsOneEntryInFrenchAndTwoInChinese) {
+    EXPECT_EQ(lookup(5, 6), lookup(5, 7));
+    EXPECT_EQ(lookup(4, 6), lookup(4, 7));
+    ASSERT_TRUE(text_tables().shipped(6));
+    EXPECT_NE(lookup(6, 6), lookup(6, 7));
+}
+
+TEST_F(TranslationComponent, TranslationArrayFollowsTheLanguageAndKeepsEntryZeroEmpty) {
+    ASSERT_EQ(texts->array_text_terjemahan.size(), 500u);
+    t.engine.store().set_int("id_bahasa", 1);
+    texts->isi_terjemahan();
+    EXPECT_TRUE(texts->array_text_terjemahan[1].empty());  // languages 0..2 carry their own texts
+
+    t.engine.store().set_int("id_bahasa", 4);
+    texts->isi_terjemahan();
+    const std::string spanish = texts->array_text_terjemahan[5];
+    EXPECT_FALSE(spanish.empty());
+    EXPECT_TRUE(texts->array_text_terjemahan[0].empty());
+    EXPECT_TRUE(texts->array_text_terjemahan[423].empty());
+    EXPECT_EQ(texts->array_text_terjemahan[422], text_tables().translation(4, 422));
+
+    // Switching the language between two lookups changes the next text.
+    t.engine.store().set_int("id_bahasa", 6);
+    texts->isi_terjemahan();
+    ASSERT_TRUE(text_tables().shipped(4) && text_tables().shipped(6));
+    EXPECT_NE(texts->array_text_terjemahan[5], spanish);
+    EXPECT_TRUE(texts->array_text_terjemahan[0].empty());
+
+    // An index outside the array changes nothing and does not crash.
+    texts->isi_terjemahan_lain(500);
+    texts->isi_terjemahan_lain(-1);
+}
+
 TEST_F(TranslationComponent, SpeakerLabelsFollowTheLanguage) {
     struct Case {
         int language;
