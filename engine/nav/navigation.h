@@ -1,0 +1,61 @@
+#pragma once
+// The scene's navigation mesh and the agents that walk on it. The mesh is built with Recast from
+// the scene's static solid colliders the first time anything needs it (after every object of the
+// loaded scene has woken); agents are moved by Detour every frame, before the components' update.
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/types.h"
+#include "engine/scene/scene.h"
+
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace vid {
+
+class NavMeshAgent;
+
+// Optional, one per scene: how the mesh is cut. Without it the defaults below hold.
+class NavMeshSettings : public Component {
+public:
+    float agent_radius = 0.3f;
+    float agent_height = 1.8f;
+    float max_climb = 0.4f;
+    float max_slope = 45.0f;  // degrees
+    float cell_size = 0.1f;
+    float cell_height = 0.05f;
+};
+
+class Navigation : public SceneService {
+public:
+    explicit Navigation(Scene& scene);
+    ~Navigation() override;
+
+    // Builds the mesh if it has not been built; false when the scene has nothing to walk on.
+    bool ensure_built();
+    // Builds it again from the colliders as they are now.
+    bool rebuild();
+    bool built() const;
+    int polygon_count() const;
+
+    // The nearest point of the mesh within `max_distance` (horizontally) of `point`.
+    bool sample_position(vec3 point, float max_distance, vec3& on_mesh);
+    // The corners of the shortest path; `complete` is false when the goal cannot be reached and the
+    // path ends at the reachable point nearest to it.
+    bool find_path(vec3 from, vec3 to, std::vector<vec3>& corners, bool& complete);
+
+    void before_update() override;
+
+    // --- used by the agents ---
+    void add_agent(NavMeshAgent& a);
+    void remove_agent(NavMeshAgent& a);
+    dtNavMeshQuery* query() const;
+    const dtQueryFilter& filter() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vid
