@@ -28,17 +28,18 @@ vec4 sample(const AnimTrack& track, float t) {
 
 }  // namespace
 
-void Animator::awake() {
-    if (controller) parameters_ = controller->parameters;
-    scene().service<AnimationSystem>().add(*this);
-}
+void Animator::awake() { scene().service<AnimationSystem>().add(*this); }
 
 void Animator::set_controller(AnimatorController* next) {
     controller = next;
-    parameters_ = next ? next->parameters : std::map<std::string, int>();
+    targets_.clear();
+    on_enable();
+}
+
+void Animator::on_enable() {
+    parameters_ = controller ? controller->parameters : std::map<std::string, int>();
     state_ = -1;
     state_time_ = 0;
-    targets_.clear();
 }
 
 void Animator::on_destroy() {
@@ -46,7 +47,9 @@ void Animator::on_destroy() {
 }
 
 void Animator::set_integer(const std::string& parameter, int value) {
-    // Like any engine's animator, a parameter the controller does not have is ignored.
+    // Like any engine's animator, a parameter the controller does not have is ignored, and so is
+    // one set while the object is hidden.
+    if (!game_object().active_in_hierarchy()) return;
     if (auto it = parameters_.find(parameter); it != parameters_.end()) it->second = value;
 }
 

@@ -4,6 +4,10 @@
 // keys, after every component's late update. Properties the clip does not key are left to the
 // scripts, so an animator never fights a script over something it does not animate. Transitions
 // switch at once (no blending). Removing the component stops it driving anything.
+//
+// As in the engines the game's content was made for, an animator does not keep its state while
+// it is off: enabling it again (or showing its object again) starts over from the default state
+// with the parameters at their defaults, and parameters set while its object is hidden are lost.
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +37,7 @@ public:
     float normalized_time() const;
 
     void awake() override;
+    void on_enable() override;
     void on_destroy() override;
 
     // One step of `dt` seconds of game time: transitions, time, then the clip's keys.

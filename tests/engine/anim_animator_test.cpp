@@ -134,6 +134,33 @@ TEST(AnimAnimator, ActiveKeysSwitchObjectsAndTimeScaleZeroHoldsTheClip) {
     EXPECT_FALSE(d.daun->active_self());
 }
 
+TEST(AnimAnimator, SwitchedOffItStartsOverAndIgnoresParametersWhileHidden) {
+    DoorScene d;
+    d.anim->set_integer("aksi", 1);
+    d.anim->set_integer("aksi2", 3);
+    d.t.frames(3);
+    ASSERT_EQ(d.anim->current_state_name(), "goyang");
+    GameObject* door = d.s->find("pintu_kamar");
+    door->set_active(false);
+    d.anim->set_integer("aksi", 1);
+    EXPECT_EQ(d.anim->get_integer("aksi2"), 3);  // kept until it is shown again
+    door->set_active(true);
+    EXPECT_EQ(d.anim->current_state_name(), "tutup");
+    EXPECT_EQ(d.anim->get_integer("aksi"), 0);
+    EXPECT_EQ(d.anim->get_integer("aksi2"), 0);
+    door->set_active(false);
+    d.anim->set_integer("aksi", 1);
+    door->set_active(true);
+    d.t.frames(2);
+    EXPECT_EQ(d.anim->current_state_name(), "tutup");
+    // Disabling the component alone does the same.
+    d.anim->set_integer("aksi", 1);
+    d.t.frames(1);
+    d.anim->set_enabled(false);
+    d.anim->set_enabled(true);
+    EXPECT_EQ(d.anim->current_state_name(), "tutup");
+}
+
 TEST(AnimAnimator, ARemovedAnimatorStopsDrivingItsProperties) {
     DoorScene d;
     d.anim->set_integer("aksi", 1);
