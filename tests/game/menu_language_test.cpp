@@ -38,6 +38,9 @@ TEST_F(MenuLanguage, EveryLanguageShowsItsCaptionsFromTheRightSource) {
                 language <= 3 ? tables.caller_text(language, c.id) : tables.ui_table_entry(language, c.id);
             ASSERT_NE(wanted, nullptr) << "language " << language << " id " << c.id;
             EXPECT_EQ(text(c.label), *wanted) << "language " << language << " " << c.label;
+            if (language >= 4 && tables.shipped(language)) {
+                EXPECT_NE(*wanted, *tables.caller_text(0, c.id)) << "language " << language << " id " << c.id;
+            }
         }
         EXPECT_EQ(text("Text_tombol_pilih_bahasa"), "Language/Bahasa");
         EXPECT_EQ(text("Text_tombol_bahasa_back"), "Back");
