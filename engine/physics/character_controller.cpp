@@ -189,7 +189,7 @@ int CharacterController::move(vec3 motion) {
     if (!is_active_and_enabled() || !world() || !finite(motion)) return 0;
     if (glm::length(motion) < min_move_distance) return flags_;
     PhysicsWorld& w = *world();
-    w.sync();
+    w.sync_for_query();
     float r, cyl;
     capsule_dimensions(r, cyl);
     if (!shape_ || r != shape_radius_ || cyl != shape_cylinder_) {

@@ -1,10 +1,12 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <unordered_map>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/character_controller.h"
@@ -22,17 +24,48 @@ constexpr int group_all = group_static | group_body | group_character;
 
 constexpr float touch_distance = 0.01f;  // a solid contact closer than this counts as touching
 
-std::vector<float> shape_key(const Collider& c) {
+enum class Kind { box, sphere, capsule, mesh, character, other };
+
+Kind kind_of(const Collider& c) {
+    if (dynamic_cast<const CharacterController*>(&c)) return Kind::character;
+    if (dynamic_cast<const BoxCollider*>(&c)) return Kind::box;
+    if (dynamic_cast<const SphereCollider*>(&c)) return Kind::sphere;
+    if (dynamic_cast<const CapsuleCollider*>(&c)) return Kind::capsule;
+    if (dynamic_cast<const MeshCollider*>(&c)) return Kind::mesh;
+    return Kind::other;
+}
+
+// Everything a shape is built from; a change means a rebuild.
+using ShapeKey = std::array<float, 10>;
+
+ShapeKey shape_key(const Collider& c, Kind kind) {
     const vec3 s = glm::abs(c.transform().lossy_scale());
-    std::vector<float> key{s.x, s.y, s.z, c.is_trigger ? 1.0f : 0.0f};
-    if (auto* b = dynamic_cast<const BoxCollider*>(&c)) key.insert(key.end(), {b->size.x, b->size.y, b->size.z});
-    if (auto* p = dynamic_cast<const SphereCollider*>(&c)) key.push_back(p->radius);
-    if (auto* p = dynamic_cast<const CapsuleCollider*>(&c))
-        key.insert(key.end(), {p->radius, p->height, float(p->direction)});
-    if (auto* m = dynamic_cast<const MeshCollider*>(&c))
-        key.insert(key.end(), {float(m->vertices.size()), float(m->triangles.size()), m->convex ? 1.0f : 0.0f,
-                               float(std::hash<std::string>{}(m->mesh) % 65536)});
-    if (auto* cc = dynamic_cast<const CharacterController*>(&c)) key.insert(key.end(), {cc->radius, cc->height});
+    ShapeKey key{s.x, s.y, s.z, c.is_trigger ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 1};
+    switch (kind) {
+        case Kind::box: {
+            auto& b = static_cast<const BoxCollider&>(c);
+            key[4] = b.size.x, key[5] = b.size.y, key[6] = b.size.z;
+            break;
+        }
+        case Kind::sphere: key[4] = static_cast<const SphereCollider&>(c).radius; break;
+        case Kind::capsule: {
+            auto& p = static_cast<const CapsuleCollider&>(c);
+            key[4] = p.radius, key[5] = p.height, key[6] = float(p.direction);
+            break;
+        }
+        case Kind::mesh: {
+            auto& m = static_cast<const MeshCollider&>(c);
+            key[4] = float(m.vertices.size()), key[5] = float(m.triangles.size()), key[6] = m.convex ? 1.0f : 0.0f;
+            key[7] = float(std::hash<std::string>{}(m.mesh) % 65536);
+            break;
+        }
+        case Kind::character: {
+            auto& cc = static_cast<const CharacterController&>(c);
+            key[4] = cc.radius, key[5] = cc.height;
+            break;
+        }
+        case Kind::other: break;
+    }
     return key;
 }
 
@@ -49,32 +82,34 @@ quat capsule_axis(int direction) {
 }
 
 // The pose of a collider's shape in the world (its centre and axes; scale is in the shape).
-void shape_pose(const Collider& c, vec3& position, quat& rotation) {
+void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
     const Transform& t = c.transform();
     rotation = t.rotation();
-    if (auto* cc = dynamic_cast<const CharacterController*>(&c)) {
-        // A character stands upright whatever its object's rotation.
-        position = cc->world_center();
-        rotation = quat(1, 0, 0, 0);
-        return;
+    switch (kind) {
+        case Kind::character:
+            // A character stands upright whatever its object's rotation.
+            position = static_cast<const CharacterController&>(c).world_center();
+            rotation = quat(1, 0, 0, 0);
+            return;
+        case Kind::mesh: position = t.position(); return;
+        case Kind::capsule: rotation = rotation * capsule_axis(static_cast<const CapsuleCollider&>(c).direction); break;
+        default: break;
     }
-    if (dynamic_cast<const MeshCollider*>(&c)) {
-        position = t.position();
-        return;
-    }
-    position = t.transform_point(c.local_center());
-    if (auto* cap = dynamic_cast<const CapsuleCollider*>(&c)) rotation = rotation * capsule_axis(cap->direction);
+    const vec3 center = c.local_center();
+    position = center == vec3(0.0f) ? t.position() : t.transform_point(center);
 }
 
 }  // namespace
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    Kind kind = Kind::other;
     std::uint64_t serial = 0;
     Rigidbody* body = nullptr;  // the body it belongs to, if any
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> mesh_data;
-    std::vector<float> key;
+    ShapeKey key{};
+    bool built = false;
     std::unique_ptr<btCollisionObject> object;  // its own object: static, trigger or character
     int child_index = -1;                       // its place in its body's compound shape
     bool in_world = false;
@@ -120,6 +155,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::vector<WheelCollider*> wheels;
     bool structure_dirty = true;
+    long synced_frame = -1;
     std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> pairs;
 
     explicit Impl(Scene& s) : scene(s) { world.setGravity(btVector3(0, -9.81f, 0)); }
@@ -199,7 +235,7 @@ struct PhysicsWorld::Impl {
     void place_object(ColliderEntry& e) {
         vec3 p;
         quat r;
-        shape_pose(*e.collider, p, r);
+        shape_pose(*e.collider, e.kind, p, r);
         e.object->setWorldTransform(to_bt(p, r));
         e.object->setInterpolationWorldTransform(e.object->getWorldTransform());
         e.last_position = p;
@@ -316,7 +352,7 @@ struct PhysicsWorld::Impl {
                 const float w = std::max(p->collider->world_volume(), 1e-6f);
                 vec3 pos;
                 quat rot;
-                shape_pose(*p->collider, pos, rot);
+                shape_pose(*p->collider, p->kind, pos, rot);
                 sum += t.inverse_transform_point(pos) * w;
                 weight += w;
             }
@@ -332,7 +368,7 @@ struct PhysicsWorld::Impl {
             if (!p->shape) continue;
             vec3 pos;
             quat rot;
-            shape_pose(*p->collider, pos, rot);
+            shape_pose(*p->collider, p->kind, pos, rot);
             b.compound->addChildShape(frame_inv * to_bt(pos, rot), p->shape.get());
             p->child_index = index++;
         }
@@ -377,12 +413,12 @@ struct PhysicsWorld::Impl {
                     if (rb && body_entry(rb)) owner = rb;
                 }
             }
-            if (owner != e->body || e->key.empty()) {
+            if (owner != e->body || !e->built) {
                 detach_part(*e);
                 remove_object(*e);
                 e->object.reset();
                 e->body = owner;
-                e->key.clear();  // rebuild below
+                e->built = false;  // rebuild below
             }
         }
         for (auto& b : bodies) {
@@ -398,13 +434,14 @@ struct PhysicsWorld::Impl {
 
     void sync_shapes() {
         for (auto& [serial, e] : colliders) {
-            std::vector<float> key = shape_key(*e->collider);
-            if (key == e->key) continue;
+            const ShapeKey key = shape_key(*e->collider, e->kind);
+            if (e->built && key == e->key) continue;
             // The body's compound refers to the old shape: take it out before the shape goes.
             if (BodyEntry* b = body_entry(e->body)) empty_body(*b);
             remove_object(*e);
             e->object.reset();
-            e->key = std::move(key);
+            e->key = key;
+            e->built = true;
             const bool part = e->body && !e->collider->is_trigger;
             const bool dynamic_body = part && !e->body->is_kinematic;
             build_shape(*e, dynamic_body);
@@ -432,7 +469,7 @@ struct PhysicsWorld::Impl {
                 // A concave mesh cannot be dynamic: its shape changes with the body's kind.
                 if (kinematic_changed)
                     for (auto* p : b->parts)
-                        if (dynamic_cast<MeshCollider*>(p->collider)) p->key.clear();
+                        if (p->kind == Kind::mesh) p->built = false;
             }
             const Transform& t = rb.transform();
             const vec3 pos = t.position();
@@ -459,7 +496,7 @@ struct PhysicsWorld::Impl {
             if (!e->object || !e->in_world) continue;
             vec3 p;
             quat r;
-            shape_pose(*e->collider, p, r);
+            shape_pose(*e->collider, e->kind, p, r);
             if (e->has_pose && p == e->last_position && r == e->last_rotation) continue;
             e->object->setWorldTransform(to_bt(p, r));
             e->last_position = p;
@@ -468,7 +505,16 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    static long frame_now() { return Engine::exists() ? Engine::get().clock().frame_count : -1; }
+
+    // Queries see the colliders as they stood at the frame's first query, or at the last step,
+    // and whatever was switched on or off since: poses are not gathered again for every query.
+    void sync_for_query() {
+        if (structure_dirty || synced_frame != frame_now()) sync();
+    }
+
     void sync() {
+        synced_frame = frame_now();
         sync_structure();
         sync_shapes();
         sync_bodies();
@@ -705,7 +751,7 @@ bool PhysicsWorld::raycast(vec3 origin, vec3 direction, RaycastHit& hit, float m
                            QueryTriggers triggers) {
     const float len = glm::length(direction);
     if (!(len > 0) || !(max_distance > 0)) return false;
-    sync();
+    impl_->sync_for_query();
     const float reach = std::min(max_distance, default_ray_length);
     const vec3 dir = direction / len;
     const bool see_triggers = triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
@@ -739,7 +785,7 @@ bool PhysicsWorld::raycast_ground(vec3 origin, vec3 direction, float max_distanc
 }
 
 std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
-    sync();
+    impl_->sync_for_query();
     const bool see_triggers = triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
@@ -801,6 +847,7 @@ void PhysicsWorld::add_collider(Collider& c) {
     if (impl_->by_collider.count(&c)) return;
     auto e = std::make_unique<ColliderEntry>();
     e->collider = &c;
+    e->kind = kind_of(c);
     e->serial = impl_->next_serial++;
     impl_->by_collider[&c] = e.get();
     impl_->colliders.emplace(e->serial, std::move(e));
@@ -836,7 +883,7 @@ void PhysicsWorld::remove_body(Rigidbody& rb) {
             impl_->remove_object(*e);
             e->object.reset();
             e->body = nullptr;
-            e->key.clear();
+            e->built = false;
             impl_->forget_pairs_of(e.get());
         }
     rb.body_ = nullptr;
@@ -857,6 +904,7 @@ void PhysicsWorld::remove_wheel(WheelCollider& w) { std::erase(impl_->wheels, &w
 bool PhysicsWorld::is_registered(const Collider* c) const { return impl_->alive(c); }
 
 void PhysicsWorld::sync() { impl_->sync(); }
+void PhysicsWorld::sync_for_query() { impl_->sync_for_query(); }
 
 void PhysicsWorld::sync_pose(Collider& c) {
     auto it = impl_->by_collider.find(&c);

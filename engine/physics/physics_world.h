@@ -43,7 +43,9 @@ public:
     void set_gravity(vec3 g);
 
     // The nearest collider the ray meets within max_distance on the mask's layers. A ray that starts
-    // inside a collider does not hit that collider.
+    // inside a collider does not hit that collider. Queries see colliders where they stood at the
+    // last step or at the frame's first query (moves later in the same frame show from the next
+    // frame); colliders switched on or off are seen at once.
     bool raycast(vec3 origin, vec3 direction, RaycastHit& hit,
                  float max_distance = std::numeric_limits<float>::infinity(),
                  LayerMask mask = LayerMask::default_raycast(), QueryTriggers triggers = QueryTriggers::use_global);
@@ -65,6 +67,8 @@ public:
     // Brings shapes, bodies and static poses up to date with their objects. Steps and queries do it
     // themselves; a character controller calls it before it moves.
     void sync();
+    // The same at most once a frame, unless colliders or bodies came or went.
+    void sync_for_query();
     // Moves a collider's own collision object to its object's pose at once (a character after a move).
     void sync_pose(Collider& c);
     btCollisionWorld& bullet();

@@ -106,15 +106,20 @@ TEST_F(Raycast, FollowsCollidersThatMoveTurnScaleOrSwitchOff) {
     EXPECT_EQ(hit.game_object->name, "lokasi");
 
     object("lokasi").transform.local_scale = vec3(0);  // scaled to nothing: no shape at all
+    frames(1);  // queries see moves from the next frame on
     ASSERT_TRUE(object("mesh").transform.local_rotation == quat_from_euler(vec3(0, 90, 0)));
     EXPECT_FALSE(cast(hit, 10)) << "the quad is turned edge-on to the ray";
     object("mesh").transform.local_rotation = quat(1, 0, 0, 0);
+    frames(1);
     ASSERT_TRUE(cast(hit, 10));
     EXPECT_EQ(hit.game_object->name, "mesh");
     EXPECT_NEAR(hit.distance, 6, 1e-3f);
 
     object("lokasi").transform.local_scale = vec3(2);
     object("lokasi").transform.local_position = vec3(0, 0, 4);
+    ASSERT_TRUE(cast(hit, 10));
+    EXPECT_EQ(hit.game_object->name, "mesh") << "not yet in this frame";
+    frames(1);
     ASSERT_TRUE(cast(hit, 10));
     EXPECT_EQ(hit.game_object->name, "lokasi");
     EXPECT_NEAR(hit.distance, 3, 1e-3f);
@@ -124,7 +129,7 @@ TEST_F(Raycast, FollowsCollidersThatMoveTurnScaleOrSwitchOff) {
     EXPECT_EQ(hit.game_object->name, "mesh");
     // Grown to 12 deep at scale 2 the box holds the ray's origin: the ray passes out of it to the mesh.
     component<BoxCollider>("lokasi").size = vec3(1, 1, 6);
-    component<BoxCollider>("lokasi").set_enabled(true);
+    component<BoxCollider>("lokasi").set_enabled(true);  // switched on: seen at once
     ASSERT_TRUE(cast(hit, 10));
     EXPECT_EQ(hit.game_object->name, "mesh");
 }
