@@ -1,10 +1,14 @@
 #include "engine/ui/button.h"
 
+#include "engine/ui/ui_events.h"
+
 namespace vid {
 
 Color Button::tint() const {
     if (!interactable) return disabled_color;
-    return pressed_ ? pressed_color : normal_color;
+    if (pressed_) return pressed_color;
+    const auto* events = scene().find_service<UiEvents>();
+    return events && events->hovered() == this ? highlighted_color : normal_color;
 }
 
 void Button::on_pointer_down(const PointerEvent&) {
@@ -31,6 +35,7 @@ VID_REGISTER(Button) {
     FIELD(on_press);
     FIELD(on_release);
     FIELD(normal_color);
+    FIELD(highlighted_color);
     FIELD(pressed_color);
     FIELD(disabled_color);
     OP(click);

@@ -16,6 +16,7 @@ public:
     Event on_press;
     Event on_release;
     Color normal_color{1, 1, 1, 1};
+    Color highlighted_color{1.3f, 1.3f, 1.3f, 1};  // under the mouse: lighter than the button's own colour
     Color pressed_color{0.78f, 0.78f, 0.78f, 1};
     Color disabled_color{0.78f, 0.78f, 0.78f, 0.5f};
 

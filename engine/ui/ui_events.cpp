@@ -132,6 +132,10 @@ void UiEvents::before_update() {
     } else if (mouse.down) {
         release(mouse, mouse.position);
     }
+    if (in.mouse_delta() != vec2(0)) mouse_moved_ = true;
+    const bool pointing = mouse_moved_ && in.device_class == DeviceClass::Desktop && in.pointer_visible &&
+                          in.pointer_lock != PointerLock::Locked;
+    hovered_ = pointing ? find_press_handler(hit_test(at)) : nullptr;
 
     for (const Touch& t : in.touches()) {
         Pointer& p = pointer(t.id);

@@ -24,6 +24,9 @@ public:
     GameObject* hit_test(vec2 screen_point) const;
     // Whether some pointer is down on a widget now.
     bool pointer_over_ui(int pointer_id) const;
+    // The press handler under the visible mouse pointer (buttons light up under it), once the
+    // mouse has moved; null under a locked pointer and on handheld devices.
+    const Component* hovered() const { return hovered_; }
 
 private:
     struct Pointer {
@@ -46,6 +49,8 @@ private:
 
     Scene& scene_;
     std::vector<Pointer> pointers_;
+    const Component* hovered_ = nullptr;
+    bool mouse_moved_ = false;
 };
 
 // Finds the nearest handler from `object` upward that is live and wants the press (or the drag).
