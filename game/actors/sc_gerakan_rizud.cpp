@@ -1,0 +1,18 @@
+#include "game/actors/sc_gerakan_rizud.h"
+
+#include "engine/core/reflection.h"
+#include "game/flow/pending.h"
+
+namespace vid {
+
+void sc_gerakan_rizud::ganti_arah_kepala(int) { PENDING_OPERATION(); }
+
+VID_REGISTER(sc_gerakan_rizud) {
+    FIELD(anim_cc_rizud);
+    FIELD(head_aim);
+    FIELD(id_arah_kepala);
+    FIELD(gantikan_arah_kepala);
+    OP(ganti_arah_kepala);
+}
+
+}  // namespace vid

@@ -1,0 +1,27 @@
+#include "game/actors/sc_gerakan_rizud_buntung.h"
+
+#include "engine/core/reflection.h"
+#include "game/flow/pending.h"
+
+namespace vid {
+
+void sc_gerakan_rizud_buntung::ganti_animasi(int, int) { PENDING_OPERATION(); }
+void sc_gerakan_rizud_buntung::ganti_arah_kepala(int) { PENDING_OPERATION(); }
+Sequence sc_gerakan_rizud_buntung::proses_lempar_kado() { PENDING_OPERATION(); co_return; }
+void sc_gerakan_rizud_buntung::pindahkan_lokasinya(int) { PENDING_OPERATION(); }
+void sc_gerakan_rizud_buntung::masuk_ke_kamar_mandi() { PENDING_OPERATION(); }
+
+VID_REGISTER(sc_gerakan_rizud_buntung) {
+    FIELD(anim_cc_rizud_buntung);
+    FIELD(anim_pintu_kamar_mandi_rumah_rizud);
+    FIELD(Camera_ngeliatin_ibu_dan_anak_4);
+    FIELD(head_aim);
+    FIELD(gantikan_arah_kepala);
+    OP(ganti_animasi);
+    OP(ganti_arah_kepala);
+    OP(proses_lempar_kado);
+    OP(pindahkan_lokasinya);
+    OP(masuk_ke_kamar_mandi);
+}
+
+}  // namespace vid

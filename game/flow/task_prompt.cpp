@@ -1,0 +1,54 @@
+// The task line on screen: shown with a new text and a fresh pop-in, re-shown as it was, or
+// hidden.
+#include "engine/core/engine.h"
+#include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "game/dialog/text_tables.h"
+#include "game/flow/sc_script_utama.h"
+
+namespace vid {
+
+namespace {
+
+Animator* pop_in(GameObject* prompt) { return prompt ? prompt->get_component<Animator>() : nullptr; }
+
+}  // namespace
+
+void sc_script_utama::muncul_atau_tidak_task(int aktif, int id, std::string isi_text) {
+    if (aktif == 1) set_active(tasknya, true);
+    if (aktif == 0) {
+        set_active(tasknya, false);
+        return;
+    }
+    if (!isi_text.empty()) with(Text_task, [&](Text& t) { t.text = isi_text; });
+    if (id == 1) proses_ganti_tasknya();
+    if (id == 0) with(pop_in(tasknya), [](Animator& a) { a.set_integer("aksi", 0); });
+}
+
+Sequence sc_script_utama::proses_ganti_tasknya() {
+    with(pop_in(tasknya), [](Animator& a) { a.set_integer("aksi", 0); });
+    co_await wait(0.5);
+    with(pop_in(tasknya), [](Animator& a) { a.set_integer("aksi", 1); });
+}
+
+std::string sc_script_utama::ui_text(int id) {
+    std::string text;
+    with(sc_Isi_Dialog_Terjemahan_Lain, [&](sc_isi_dialog_terjemahan_lain& t) {
+        t.isi_terjemahan_perintilan(id);
+        text = t.string_terjemahan_perintilan;
+    });
+    if (const std::string* own = text_tables().caller_text(current_language(), id)) text = *own;
+    return text;
+}
+
+void sc_script_utama::show_task(int id) {
+    std::string text;
+    with(sc_Isi_Dialog_Terjemahan_Lain, [&](sc_isi_dialog_terjemahan_lain& t) {
+        t.isi_terjemahan_perintilan(id);
+        text = t.string_terjemahan_perintilan;
+    });
+    muncul_atau_tidak_task(1, 1, text);
+    // Languages 0 to 3 show the caller's own words; the pop-in starts again in the same frame.
+    if (const std::string* own = text_tables().caller_text(current_language(), id)) muncul_atau_tidak_task(1, 1, *own);
+}
+
+}  // namespace vid

@@ -1,0 +1,29 @@
+#pragma once
+// The look-at raycaster: what the player looks at, the interact prompt, and freeing or freezing
+// the player on either rig.
+#include "engine/core/component.h"
+
+namespace vid {
+
+class sc_raycast : public Component {
+public:
+    float maxDistance = 0;  // reach in world units
+    int id_vending = 0;
+
+    GameObject* Panel_eksekusi = nullptr;
+    GameObject* Panel_sosial_media = nullptr;
+    GameObject* tumpukan_piring_kotor = nullptr;
+    GameObject* kapak_di_tangan_player = nullptr;
+    GameObject* buku_tulis_kebuka = nullptr;
+    GameObject* nasi_goreng = nullptr;
+    GameObject* pensil_di_tangan = nullptr;
+    GameObject* sendok_di_meja = nullptr;
+    GameObject* garpu_di_meja = nullptr;
+
+    void bisa_gerakan_player(bool aktif, int id);
+    void hilangkan_kena_tag();
+    void nengok_ke_kucing();
+    void siap_lari_dari_rizud();
+};
+
+}  // namespace vid
