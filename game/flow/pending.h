@@ -1,7 +1,7 @@
 #pragma once
-// Operations whose behaviour comes with later work. Each body is the one line
-// `PENDING_OPERATION();`, which traces "pending: CLASS.OPERATION" the first time it runs, so the
-// story can already call through the real names and what is left shows in one search.
+// Operations whose behaviour comes with later work. Each such body is the one line below's macro,
+// which traces "pending: CLASS.OPERATION" the first time it runs, so the story can already call
+// through the real names and what is left shows in one search.
 #include <string_view>
 
 namespace vid {

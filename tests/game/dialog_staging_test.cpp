@@ -31,15 +31,14 @@ TEST(DialogStaging, TimedStepsRunAtTheirTimesAfterTheLineIsLeft) {
 TEST(DialogStaging, TheScreamOfItHurtsPlaysOnlyTheFirstTime) {
     StoryScene s;
     ASSERT_TRUE(s.loaded());
+    auto& singkat = *s.scene->find("audio_singkat")->get_component<AudioSource>();
     EXPECT_FALSE(s.dialog->sekali_t);
     s.open(20);
     EXPECT_TRUE(s.dialog->sekali_t);
-    auto& singkat = *s.scene->find("audio_singkat")->get_component<AudioSource>();
-    s.seconds(4);
-    singkat.stop();
-    // Clip 18 is not in this scene's list; the guard is what matters the second time.
+    EXPECT_TRUE(singkat.is_playing()) << "clip 18 of the scene's list";
+    s.seconds(3);
+    ASSERT_FALSE(singkat.is_playing());
     s.open(20);
-    EXPECT_TRUE(s.dialog->sekali_t);
     EXPECT_FALSE(singkat.is_playing());
 }
 
