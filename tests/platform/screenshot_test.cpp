@@ -40,7 +40,9 @@ TEST(Screenshot, ShowsTheSceneAndItsLabelText) {
     if (!test::have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to draw on (tools/install_deps adds it)";
     const std::string dir = test::temp_dir();
     const std::string png = dir + "/shot.png";
-    const int status = test::run_program({VIDIRU_BINARY, "--screenshot", png, "--scene",
+    // In sanitizer builds the X, D-Bus and Mesa libraries leave allocations the leak checker
+    // reports at exit; they are not the game's, so the drawing run does not check for leaks.
+    const int status = test::run_program({"/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0", VIDIRU_BINARY, "--screenshot", png, "--scene",
                                           std::string(VIDIRU_TEST_DIR) + "/fixtures/render_label.json", "--after", "0.5",
                                           "--store", dir + "/store.json"},
                                          true, dir + "/log.txt");
