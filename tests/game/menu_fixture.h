@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
+#include "game/flow/progress.h"
 #include "game/menus/sc_main_menu.h"
 #include "tests/support/test_engine.h"
 
@@ -20,16 +21,8 @@ struct MenuFixture : ::testing::Test {
 
     // A store as the splash leaves it on a first run.
     void seed_first_run() {
-        Store& s = t.engine.store();
-        s.set_string("id_player", "asd");
-        s.set_int("id_bahasa", 0);
-        s.set_int("id_dialog", 0);
-        s.set_int("sudah_tamat", 0);
-        s.set_int("sudah_rating", 0);
-        s.set_int("mouse_sensitivity", 25);
-        s.set_string("nama_scene", "scene_menu_utama");
-        s.set_int("id_cekpoin", 0);
-        s.set_string("demo", "no");
+        vid::seed_first_run(SeedingVariant::Splash);
+        store().set_string("demo", "no");
     }
 
     // Loads the menu and runs its first frame (every start).
