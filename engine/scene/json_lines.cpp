@@ -10,6 +10,10 @@ using Json = nlohmann::json;
 
 namespace {
 
+// No content file nests anywhere near this deep; a file that does is refused before its pointers
+// (each as long as its depth) cost memory by the square of it.
+constexpr std::size_t max_depth = 256;
+
 // Walks the text the parser reads and counts the line breaks it has passed.
 struct CountingIterator {
     using iterator_category = std::input_iterator_tag;
@@ -114,6 +118,10 @@ private:
         return true;
     }
     bool open(Json&& v) {
+        if (frames_.size() >= max_depth) {
+            message_ = "values nest more than " + std::to_string(max_depth) + " deep";
+            return false;
+        }
         int at_line = 0;
         auto [node, pointer] = place(std::move(v), at_line);
         doc_.lines[pointer] = at_line;

@@ -15,7 +15,8 @@ struct JsonDoc {
     int line_of(const std::string& pointer) const;
 };
 
-// False with "LINE: message" on a syntax error (including invalid UTF-8).
+// False with "LINE: message" on a syntax error (including invalid UTF-8) or values nested more
+// than 256 deep.
 bool parse_json_with_lines(const std::string& text, JsonDoc& out, std::string& error);
 // Reads a file and parses it; errors read "PATH:LINE: message".
 bool load_json_file(const std::string& path, JsonDoc& out, std::string& error);

@@ -120,6 +120,20 @@ TEST(SceneFile, BrokenFilesAreRefusedWithFileLineAndName) {
     }
 }
 
+TEST(SceneFile, DeeplyNestedFileIsRefusedWithItsLine) {
+    // Twenty thousand brackets once cost a gigabyte of line bookkeeping before any refusal.
+    const std::string deep = "{\"objects\": [\n {\"name\": \"A\",\n  \"position\": " + std::string(20000, '[') +
+                             std::string(20000, ']') + "}]}";
+    test::TestEngine t;
+    std::string error;
+    EXPECT_FALSE(load(deep, error));
+    EXPECT_NE(error.find("fixture.json:3:"), std::string::npos) << error;
+    EXPECT_NE(error.find("nest more than 256 deep"), std::string::npos) << error;
+    // Content as deep as real files stays welcome.
+    EXPECT_TRUE(load(R"({"objects": [{"name": "A", "components": [{"type": "FileProbe", "cameras": []}]}]})", error))
+        << error;
+}
+
 TEST(SceneFile, PrefabsInstanceWithOverridesAndLocalReferences) {
     test::TestEngine t;
     const std::string content = test::temp_dir();
