@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -60,9 +61,8 @@ public:
             const Json& params = root["parameters"];
             if (!params.is_object()) return fail("/parameters", "\"parameters\" maps names to integer defaults");
             for (auto& [name, value] : params.items()) {
-                if (!value.is_number_integer())
+                if (!json_int(value, out_.parameters[name]))
                     return fail("/parameters/" + name, "parameter \"" + name + "\": expected an integer default");
-                out_.parameters[name] = value.get<int>();
             }
         }
         if (!root.contains("states") || !root["states"].is_array() || root["states"].empty())
@@ -255,6 +255,7 @@ private:
         std::string op, rest;
         long v;
         if (!(in >> c.parameter >> op >> v) || (in >> rest)) return false;
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
         if (!out_.parameters.count(c.parameter)) return false;
         if (op == "==") c.op = AnimCondition::Op::Equals;
         else if (op == "!=") c.op = AnimCondition::Op::NotEqual;

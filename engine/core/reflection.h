@@ -162,6 +162,9 @@ void register_type(const char* name, void (*fill)(TypeBuilder<T>&)) {
     fill(builder);
 }
 
+// A JSON whole number that fits an int; false for anything else, out of range included.
+bool json_int(const Json& j, int& out);
+
 // Calls an operation by name with JSON arguments; false with a message when it cannot.
 bool call_operation(Component& target, std::string_view op, std::span<const Json> args, std::string& error);
 bool set_field(Component& target, std::string_view field, const Json& value, std::string& error);

@@ -232,6 +232,8 @@ TEST(AnimController, BrokenFilesAreRefusedWithLineAndField) {
         {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi => 1\"]}]}", 2, "OP"},
         {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\"}]}", 2, "exit_time"},
         {"{\"parameters\": {\"aksi\": 0.5}, \"states\": [{\"name\": \"a\"}]}", 1, "integer"},
+        {"{\"parameters\": {\"aksi\": 0},\n\"states\": [{\"name\": \"a\"}],\n\"transitions\": [{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi == 4294967297\"]}]}", 3, "OP NUMBER"},
+        {"{\"parameters\": {\"aksi\":\n18446744073709551615}, \"states\": [{\"name\": \"a\"}]}", 1, "integer"},
         {"{\"states\": [{\"name\": \"a\"}],\n\"layers\": 2}", 2, "unknown key"},
         {"{\"states\": [{\"name\": \"a\",\n\"speed\": -1}]}", 2, "speed"},
         {"{\"states\": [", 0, "column 13"},

@@ -100,6 +100,8 @@ TEST(SceneFile, BrokenFilesAreRefusedWithFileLineAndName) {
     const Refusal cases[] = {
         {"unknown field", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\",\n   \"cuont\": 3}]}]}", 4, "cuont"},
         {"unknown component", "{\"objects\": [\n {\"name\": \"A\", \"components\": [{\"type\": \"NoSuchThing\"}]}]}", 2, "NoSuchThing"},
+        {"integer past 64 bits", "{\"objects\": [\n {\"name\": \"A\", \"layer\": 18446744073709551615}]}", 2, "layer"},
+        {"integer past int", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\", \"count\": 4294967296}]}]}", 3, "count"},
         {"wrong type", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\", \"count\": \"three\"}]}]}", 3, "count"},
         {"unresolved reference", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n\n  {\"type\": \"FileProbe\", \"target\": \"Ghost\"}]}]}", 4, "Ghost"},
         {"ambiguous reference", "{\"objects\": [\n {\"name\": \"X\"},\n {\"name\": \"X\"},\n {\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\", \"target\": \"X\"}]}]}", 4, "more than one"},
