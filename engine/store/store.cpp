@@ -88,7 +88,10 @@ void Store::load() {
     if (problem.empty()) {
         for (auto& [key, value] : doc.items()) {
             if (value.is_number_integer()) {
-                const auto v = value.get<long long>();
+                // Past 2^63 the number is held unsigned; read as signed it would wrap into range.
+                const auto v = value.is_number_unsigned() && value.get<unsigned long long>() > INT32_MAX
+                                   ? (long long)INT32_MAX + 1
+                                   : value.get<long long>();
                 if (v < INT32_MIN || v > INT32_MAX) {
                     problem = "is damaged";
                     break;

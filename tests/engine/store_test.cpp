@@ -54,6 +54,7 @@ TEST(Store, DamagedFileIsSetAsideAndTheGameStartsClean) {
         "{\"id_bahasa\": [1]}",
         "{\"name\": \"\xc3\x28\"}",  // invalid UTF-8
         "{\"id_bahasa\": 99999999999}",
+        "{\"id_bahasa\": 18446744073709551615}",  // past 2^63: it must not wrap to -1
     };
     for (const auto& text : cases) {
         const std::string dir = test::temp_dir();
