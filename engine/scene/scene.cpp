@@ -196,8 +196,9 @@ void Scene::end_of_frame() {
         auto components = std::move(doomed_components_);
         doomed_components_.clear();
         for (Component* c : components) {
+            // It may be gone already: with its object, or doomed again while it shut down.
+            if (std::find(components_.begin(), components_.end(), c) == components_.end()) continue;
             GameObject& owner = *c->owner_;
-            if (owner.destroyed_) continue;
             shut_down(*c);
             std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }

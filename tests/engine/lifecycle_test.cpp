@@ -2,6 +2,8 @@
 // before the first update, nothing on inactive objects or disabled components.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/reflection.h"
 #include "tests/support/test_engine.h"
 
@@ -100,6 +102,43 @@ TEST(Lifecycle, UnloadDisablesAndDestroysEverything) {
     take_journal();
     ASSERT_NE(t.load_text(R"({"objects": []})", "empty"), nullptr);
     EXPECT_EQ(take_journal(), (std::vector<std::string>{"a.disable", "b.disable", "a.destroy", "b.destroy", "off.destroy"}));
+}
+
+// Destroys things as it is switched off, as cleanup code does.
+class TidyProbe : public Component {
+public:
+    bool destroy_self = false;
+    void on_disable() override {
+        lifecycle_journal.push_back("tidy.disable");
+        if (destroy_self) scene().destroy(*this);
+        if (auto* other = get_component<LifecycleProbe>()) scene().destroy(*other);
+    }
+};
+
+VID_REGISTER(TidyProbe) { FIELD(destroy_self); }
+
+TEST(Lifecycle, DestroyingFromOnDisableWhileBeingDestroyed) {
+    test::TestEngine t;
+    Scene* scene = t.load_text(R"({"objects": [
+  {"name": "A", "components": [{"type": "TidyProbe"}, {"type": "LifecycleProbe", "label": "a"}]},
+  {"name": "B", "components": [{"type": "TidyProbe", "destroy_self": true}]},
+  {"name": "C", "components": [{"type": "LifecycleProbe", "label": "c"}]}
+]})");
+    ASSERT_NE(scene, nullptr);
+    t.frames(1);
+    take_journal();
+    // A's cleanup dooms its sibling, which goes with A anyway; B's dooms itself a second time.
+    scene->destroy(*scene->find("A"));
+    scene->destroy(*scene->find("B")->get_component<TidyProbe>());
+    t.frames(1);
+    EXPECT_EQ(scene->find("A"), nullptr);
+    EXPECT_EQ(scene->find("B")->get_component<TidyProbe>(), nullptr);
+    EXPECT_EQ(scene->components().size(), 1u);
+    const auto journal = take_journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.destroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "tidy.disable"), 2);
+    t.frames(1);
+    for (const auto& entry : take_journal()) EXPECT_TRUE(entry.starts_with("c.")) << entry;
 }
 
 TEST(Transform, WorldPoseFollowsTheParentAndReparentingKeepsOrResetsIt) {
