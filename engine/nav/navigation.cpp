@@ -94,6 +94,19 @@ struct Navigation::Impl {
         cfg.cs = std::max(s->cell_size, 0.01f);
         cfg.ch = std::max(s->cell_height, 0.01f);
         cfg.walkableSlopeAngle = std::clamp(s->max_slope, 0.0f, 89.0f);
+        rcCalcBounds(in.vertices.data(), nv, cfg.bmin, cfg.bmax);
+        // Counted in floats first: a count past the int range would not survive Recast's own
+        // rounding to int, and content can place colliders and size agents as it likes.
+        const float cells = (cfg.bmax[0] - cfg.bmin[0]) / cfg.cs * ((cfg.bmax[2] - cfg.bmin[2]) / cfg.cs);
+        if (!(cells <= 4000.0f * 4000.0f)) {
+            log("navigation: the scene is too large for cells of ", cfg.cs, " m");
+            return false;
+        }
+        const float agent_cells = std::max({s->agent_height / cfg.ch, s->max_climb / cfg.ch, s->agent_radius / cfg.cs});
+        if (!(agent_cells <= 4000.0f)) {
+            log("navigation: the agent is too large for cells of ", cfg.cs, " m");
+            return false;
+        }
         cfg.walkableHeight = int(std::ceil(s->agent_height / cfg.ch));
         cfg.walkableClimb = int(std::floor(s->max_climb / cfg.ch));
         cfg.walkableRadius = int(std::ceil(s->agent_radius / cfg.cs));
@@ -104,12 +117,7 @@ struct Navigation::Impl {
         cfg.maxVertsPerPoly = 6;
         cfg.detailSampleDist = cfg.cs * 6;
         cfg.detailSampleMaxError = cfg.ch;
-        rcCalcBounds(in.vertices.data(), nv, cfg.bmin, cfg.bmax);
         rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-        if (long(cfg.width) * cfg.height > 4000L * 4000L) {
-            log("navigation: the scene is too large for cells of ", cfg.cs, " m");
-            return false;
-        }
 
         rcContext ctx(false);
         Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());

@@ -129,5 +129,26 @@ TEST_F(Nav, TheMeshIgnoresTriggersAndBodiesAndASceneWithoutFloorHasNone) {
     frames(5);
 }
 
+TEST_F(Nav, ASceneTooWideOrAnAgentTooLargeForTheCellsHasNoMesh) {
+    // Two floors far apart along x: more cells across than an int counts, times the few along z,
+    // once slipped past the size check as a negative count and was allocated.
+    load(R"([
+    {"name": "west", "position": [-1e37, 0, 0], "components": [{"type": "BoxCollider", "size": [4, 1, 4]}]},
+    {"name": "east", "position": [1e37, 0, 0], "components": [{"type": "BoxCollider", "size": [4, 1, 4]}]},
+    {"name": "ibu", "components": [{"type": "NavMeshAgent"}]}
+])");
+    EXPECT_FALSE(agent().set_destination(vec3(1, 0, 1)));
+    EXPECT_FALSE(scene().service<Navigation>().built());
+    frames(5);
+    load(R"([
+    {"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [24, 1, 24]}]},
+    {"name": "settings", "components": [{"type": "NavMeshSettings", "agent_height": 1e30}]},
+    {"name": "ibu", "components": [{"type": "NavMeshAgent"}]}
+])");
+    EXPECT_FALSE(agent().set_destination(vec3(1, 0, 1)));
+    EXPECT_FALSE(scene().service<Navigation>().built());
+    frames(5);
+}
+
 }  // namespace
 }  // namespace vid::testing
