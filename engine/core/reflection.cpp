@@ -143,7 +143,8 @@ static bool decode_real(const Json& j, F& out, std::string& error) {
         return false;
     }
     const double v = j.get<double>();
-    if (!std::isfinite(v)) {
+    // Past the largest float the conversion is undefined; it would not be a position anyway.
+    if (!std::isfinite(v) || std::abs(v) > double(std::numeric_limits<F>::max())) {
         error = "expected a finite number";
         return false;
     }

@@ -102,6 +102,7 @@ TEST(SceneFile, BrokenFilesAreRefusedWithFileLineAndName) {
         {"unknown component", "{\"objects\": [\n {\"name\": \"A\", \"components\": [{\"type\": \"NoSuchThing\"}]}]}", 2, "NoSuchThing"},
         {"integer past 64 bits", "{\"objects\": [\n {\"name\": \"A\", \"layer\": 18446744073709551615}]}", 2, "layer"},
         {"integer past int", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\", \"count\": 4294967296}]}]}", 3, "count"},
+        {"number past float", "{\"objects\": [\n {\"name\": \"A\",\n  \"position\": [0, 1e300, 0]}]}", 3, "position"},
         {"wrong type", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\", \"count\": \"three\"}]}]}", 3, "count"},
         {"unresolved reference", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n\n  {\"type\": \"FileProbe\", \"target\": \"Ghost\"}]}]}", 4, "Ghost"},
         {"ambiguous reference", "{\"objects\": [\n {\"name\": \"X\"},\n {\"name\": \"X\"},\n {\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\", \"target\": \"X\"}]}]}", 4, "more than one"},
