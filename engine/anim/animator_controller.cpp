@@ -103,10 +103,11 @@ private:
 
     bool number(const Json& j, const std::string& at, const char* key, float& out, float lo) {
         if (!j.contains(key)) return true;
-        if (!j[key].is_number() || j[key].get<double>() < lo)
+        float v = 0;
+        if (!json_float(j[key], v) || v < lo)
             return fail(at + "/" + key, std::string("\"") + key + "\": expected a number of at least " +
                                             std::to_string(lo));
-        out = j[key].get<float>();
+        out = v;
         return true;
     }
 
@@ -157,9 +158,9 @@ private:
         for (std::size_t i = 0; i < j["keys"].size(); ++i) {
             const std::string k = at + "/keys/" + std::to_string(i);
             const Json& key = j["keys"][i];
-            if (!key.is_array() || key.size() != 2 || !key[0].is_number() || key[0].get<double>() < 0)
+            AnimKey out{0, vec4(0)};
+            if (!key.is_array() || key.size() != 2 || !json_float(key[0], out.time) || out.time < 0)
                 return fail(k, "a key is [time, value] with a time of 0 or more");
-            AnimKey out{key[0].get<float>(), vec4(0)};
             if (!t.keys.empty() && out.time < t.keys.back().time) return fail(k, "keys go in order of time");
             if (!value(key[1], *info, out.value)) return fail(k + "/1", value_error(*info));
             t.keys.push_back(out);
@@ -183,17 +184,14 @@ private:
             return true;
         }
         if (info.components == 1) {
-            if (!v.is_number()) return false;
-            out.x = v.get<float>();
-            return true;
+            return json_float(v, out.x);
         }
         if (!v.is_array()) return false;
         const bool colour = info.property == AnimProperty::Color;
         if (!(v.size() == std::size_t(info.components) || (colour && v.size() == 3))) return false;
         out = colour ? vec4(0, 0, 0, 1) : vec4(0);
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return false;
-            out[int(i)] = v[i].get<float>();
+            if (!json_float(v[i], out[int(i)])) return false;
         }
         return true;
     }

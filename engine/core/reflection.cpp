@@ -152,6 +152,11 @@ static bool decode_real(const Json& j, F& out, std::string& error) {
     return true;
 }
 
+bool json_float(const Json& j, float& out) {
+    std::string ignored;
+    return decode_real(j, out, ignored);
+}
+
 bool FieldCodec<float>::decode(const Json& j, float& out, const RefResolver&, std::string& error) {
     return decode_real(j, out, error);
 }

@@ -164,6 +164,8 @@ void register_type(const char* name, void (*fill)(TypeBuilder<T>&)) {
 
 // A JSON whole number that fits an int; false for anything else, out of range included.
 bool json_int(const Json& j, int& out);
+// A JSON number that a float holds: finite and within the float range.
+bool json_float(const Json& j, float& out);
 
 // Calls an operation by name with JSON arguments; false with a message when it cannot.
 bool call_operation(Component& target, std::string_view op, std::span<const Json> args, std::string& error);

@@ -236,6 +236,9 @@ TEST(AnimController, BrokenFilesAreRefusedWithLineAndField) {
         {"{\"parameters\": {\"aksi\":\n18446744073709551615}, \"states\": [{\"name\": \"a\"}]}", 1, "integer"},
         {"{\"states\": [{\"name\": \"a\"}],\n\"layers\": 2}", 2, "unknown key"},
         {"{\"states\": [{\"name\": \"a\",\n\"speed\": -1}]}", 2, "speed"},
+        {"{\"states\": [{\"name\": \"a\",\n\"speed\": 1e300}]}", 2, "speed"},
+        {"{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"alpha\", \"keys\": [\n[1e39, 0]]}]}]}", 2, "time of 0 or more"},
+        {"{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"position\", \"keys\": [\n[0, [0, -1e39, 0]]]}]}]}", 2, "3 numbers"},
         {"{\"states\": [", 0, "column 13"},
     };
     for (const auto& c : cases) {
