@@ -74,13 +74,6 @@ bool degenerate_scale(const Collider& c) {
     return s.x < 1e-6f || s.y < 1e-6f || s.z < 1e-6f;
 }
 
-quat capsule_axis(int direction) {
-    constexpr float half_pi = 1.57079632679f;
-    if (direction == 0) return glm::angleAxis(-half_pi, vec3(0, 0, 1));
-    if (direction == 2) return glm::angleAxis(half_pi, vec3(1, 0, 0));
-    return quat(1, 0, 0, 0);
-}
-
 // The pose of a collider's shape in the world (its centre and axes; scale is in the shape).
 void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
     const Transform& t = c.transform();
@@ -92,7 +85,7 @@ void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
             rotation = quat(1, 0, 0, 0);
             return;
         case Kind::mesh: position = t.position(); return;
-        case Kind::capsule: rotation = rotation * capsule_axis(static_cast<const CapsuleCollider&>(c).direction); break;
+        case Kind::capsule: rotation = rotation * static_cast<const CapsuleCollider&>(c).axis_rotation(); break;
         default: break;
     }
     const vec3 center = c.local_center();
@@ -696,6 +689,19 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Casts the callback's ray (from `origin` along `dir` for `reach`) and reads its nearest hit.
+bool cast_ray(btCollisionWorld& world, RayCallback& cb, vec3 origin, vec3 dir, float reach, RaycastHit& hit) {
+    world.rayTest(cb.from, cb.to, cb);
+    if (!cb.entry) return false;
+    hit.distance = cb.m_closestHitFraction * reach;
+    hit.point = origin + dir * hit.distance;
+    hit.normal = glm::normalize(to_vec3(cb.normal));
+    hit.collider = cb.entry->collider;
+    hit.rigidbody = cb.entry->body;
+    hit.game_object = &cb.entry->collider->game_object();
+    return true;
+}
+
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     const PhysicsWorld::Impl* impl;
     const Collider* ignore;
@@ -756,15 +762,7 @@ bool PhysicsWorld::raycast(vec3 origin, vec3 direction, RaycastHit& hit, float m
     const vec3 dir = direction / len;
     const bool see_triggers = triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
     RayCallback cb({impl_.get(), mask, see_triggers, nullptr}, to_bt(origin), to_bt(origin + dir * reach));
-    impl_->world.rayTest(cb.from, cb.to, cb);
-    if (!cb.entry) return false;
-    hit.distance = cb.m_closestHitFraction * reach;
-    hit.point = origin + dir * hit.distance;
-    hit.normal = glm::normalize(to_vec3(cb.normal));
-    hit.collider = cb.entry->collider;
-    hit.rigidbody = cb.entry->body;
-    hit.game_object = &cb.entry->collider->game_object();
-    return true;
+    return cast_ray(impl_->world, cb, origin, dir, reach, hit);
 }
 
 bool PhysicsWorld::raycast_ground(vec3 origin, vec3 direction, float max_distance, const Rigidbody* ignore,
@@ -773,15 +771,7 @@ bool PhysicsWorld::raycast_ground(vec3 origin, vec3 direction, float max_distanc
     if (!(len > 0) || !(max_distance > 0)) return false;
     const vec3 dir = direction / len;
     RayCallback cb({impl_.get(), LayerMask::everything(), false, ignore}, to_bt(origin), to_bt(origin + dir * max_distance));
-    impl_->world.rayTest(cb.from, cb.to, cb);
-    if (!cb.entry) return false;
-    hit.distance = cb.m_closestHitFraction * max_distance;
-    hit.point = origin + dir * hit.distance;
-    hit.normal = glm::normalize(to_vec3(cb.normal));
-    hit.collider = cb.entry->collider;
-    hit.rigidbody = cb.entry->body;
-    hit.game_object = &cb.entry->collider->game_object();
-    return true;
+    return cast_ray(impl_->world, cb, origin, dir, max_distance, hit);
 }
 
 std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {

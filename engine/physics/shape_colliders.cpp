@@ -80,8 +80,7 @@ float SphereCollider::world_volume() const {
     return 4.0f / 3.0f * pi * r * r * r;
 }
 
-// The capsule's axis, as the rotation that takes local y onto it.
-static quat capsule_axis(int direction) {
+quat CapsuleCollider::axis_rotation() const {
     if (direction == 0) return glm::angleAxis(-pi / 2, vec3(0, 0, 1));
     if (direction == 2) return glm::angleAxis(pi / 2, vec3(1, 0, 0));
     return quat(1, 0, 0, 0);
@@ -100,7 +99,7 @@ void CapsuleCollider::world_triangles(std::vector<vec3>& vertices, std::vector<i
     float r, cyl;
     capsule_dimensions(*this, r, cyl);
     const mat4 pose = glm::translate(mat4(1), transform().transform_point(center)) *
-                      glm::mat4_cast(transform().rotation() * capsule_axis(direction));
+                      glm::mat4_cast(transform().rotation() * axis_rotation());
     append_capsule_triangles(pose, r, cyl, vertices, indices);
 }
 

@@ -35,6 +35,8 @@ public:
     float height = 2.0f;
     int direction = 1;  // the long axis: 0 x, 1 y, 2 z
 
+    // The rotation that takes local y onto the long axis.
+    quat axis_rotation() const;
     void world_triangles(std::vector<vec3>& vertices, std::vector<int>& indices) const override;
     vec3 local_center() const override { return center; }
     float world_volume() const override;
