@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace vid {
@@ -15,7 +16,9 @@ static_assert(std::size(key_names) == std::size_t(Key::Count));
 
 bool same_name(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);  // a negative char is outside tolower's domain
+           });
 }
 }  // namespace
 

@@ -40,6 +40,7 @@ TEST(Input, PressAndReleaseLastOneFrameAndTouchesEndAfterTheirLastFrame) {
     EXPECT_EQ(key_from_name("space"), Key::Space);
     EXPECT_EQ(key_from_name("LeftShift"), Key::LeftShift);
     EXPECT_FALSE(key_from_name("Hyper"));
+    EXPECT_FALSE(key_from_name("\xc3\xa9"));  // a script may name any key, "é" included
 }
 
 TEST(Random, IntegerRangesExcludeTheUpperEndUnlessAskedAndFloatsIncludeBoth) {
