@@ -1,6 +1,7 @@
 #include "engine/script/script_runner.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -105,7 +106,9 @@ int mouse_button(const std::string& name) {
 bool builtin_commands_registered = [] {
     register_script_command("wait", [](ScriptContext& ctx, std::string& error) {
         double seconds;
-        if (ctx.words.size() != 2 || !parse_double(ctx.words[1], seconds) || seconds < 0) {
+        // "nan", "inf" and a count of frames past a long would round to nothing and pass unnoticed.
+        if (ctx.words.size() != 2 || !parse_double(ctx.words[1], seconds) || !(seconds >= 0) ||
+            !(seconds / ctx.frame_dt < 1e18)) {
             error = "usage: wait SECONDS";
             return false;
         }
@@ -239,7 +242,7 @@ bool builtin_commands_registered = [] {
         Store& s = ctx.engine.store();
         const auto& w = ctx.words;
         long v;
-        if (w.size() == 5 && w[1] == "set" && w[3] == "int" && parse_long(w[4], v)) {
+        if (w.size() == 5 && w[1] == "set" && w[3] == "int" && parse_long(w[4], v) && v >= INT_MIN && v <= INT_MAX) {
             s.set_int(w[2], int(v));
             return true;
         }

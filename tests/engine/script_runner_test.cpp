@@ -61,6 +61,9 @@ TEST(ScriptRunner, FailuresStopTheRunWithStatusOneAndTheLine) {
         {"set sc_splash_screen.nothing 1\n", "no field"},
         {"jump 3\n", "unknown command"},
         {"key down NotAKey\n", "unknown key"},
+        {"wait nan\n", "usage: wait"},
+        {"wait inf\n", "usage: wait"},
+        {"store set id_bahasa int 4294967297\n", "usage: store"},
     };
     for (const auto& c : cases) {
         const GameRun r = run_game(c.script);
