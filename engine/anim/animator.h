@@ -44,9 +44,6 @@ public:
     void advance(float dt);
 
 private:
-    struct Binding {
-        GameObject* object = nullptr;
-    };
     void enter(int state);
     void apply_clip();
     GameObject* track_target(const std::string& path);
