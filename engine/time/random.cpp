@@ -2,9 +2,12 @@
 
 namespace vid {
 
-int Random::range(int lo, int hi) {
-    if (hi <= lo) return lo;
-    const std::uint64_t span = std::uint64_t(std::int64_t(hi) - lo);
+int Random::range(int lo, int hi) { return hi <= lo ? lo : pick(lo, std::int64_t(hi) - lo); }
+
+int Random::range_inclusive(int lo, int hi) { return hi < lo ? lo : pick(lo, std::int64_t(hi) - lo + 1); }
+
+int Random::pick(int lo, std::int64_t count) {
+    const std::uint64_t span = std::uint64_t(count);
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = (std::uint64_t(1) << 32) - ((std::uint64_t(1) << 32) % span);
     std::uint64_t x;

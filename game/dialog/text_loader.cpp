@@ -2,6 +2,7 @@
 // that no lookup during play can meet a hole: every conversation line has its speaker and a text
 // in every language, every translation array has exactly its 422 entries, every UI text that a
 // caller or the table needs is there, and the texts fixed word for word are the fixed words.
+#include <charconv>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -380,8 +381,10 @@ private:
     void read_ui(const TextFile& f, int lang) {
         const Json& ui = object(f, at(f, f.doc.root, "", "ui"), "/ui");
         for (auto it = ui.begin(); it != ui.end(); ++it) {
-            const int id = std::atoi(it.key().c_str());
-            if (std::to_string(id) != it.key() || !ui_needed(lang, id))
+            const std::string& key = it.key();
+            int id = 0;
+            const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+            if (ec != std::errc() || end != key.data() + key.size() || std::to_string(id) != key || !ui_needed(lang, id))
                 fail(f, ptr("/ui", it.key()), "this language has no UI text \"" + it.key() + "\"" +
                                                   (id == 7 ? " (it shares UI text 6)" : ""));
         }

@@ -2,6 +2,7 @@
 // desktop pointer rule.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "engine/input/input.h"
@@ -55,6 +56,11 @@ TEST(Random, IntegerRangesExcludeTheUpperEndUnlessAskedAndFloatsIncludeBoth) {
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(seen_inclusive, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(r.range(4, 4), 4);
+    for (int i = 0; i < 50; ++i) {  // the widest ranges do not overflow
+        const int top = r.range_inclusive(INT_MAX - 1, INT_MAX);
+        EXPECT_TRUE(top == INT_MAX - 1 || top == INT_MAX);
+        r.range_inclusive(INT_MIN, INT_MAX);
+    }
     Random a(9), b(9);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));  // --seed replays
 }
