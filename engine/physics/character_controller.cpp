@@ -115,6 +115,19 @@ float CharacterController::sweep_up(vec3& pos, float amount, int& flags) {
     return moved;
 }
 
+bool CharacterController::sweep_to_contact(vec3& pos, vec3 motion, float len, SweepHit& hit, float& moved) {
+    if (!world()->sweep(*shape_, pos, pos + motion, this, hit)) {
+        pos += motion;
+        moved = len;
+        return false;
+    }
+    const vec3 dir = motion / len;
+    const float travel = hit.fraction * len;
+    moved = travel - back_off(travel, dir, hit.normal);
+    pos += dir * moved;
+    return true;
+}
+
 void CharacterController::slide(vec3& pos, vec3 motion, int& flags) {
     const float total = glm::length(motion);
     if (total < 1e-6f) return;
@@ -126,13 +139,8 @@ void CharacterController::slide(vec3& pos, vec3 motion, int& flags) {
         if (len < 1e-6f) break;
         const vec3 dir = remaining / len;
         SweepHit hit;
-        if (!world()->sweep(*shape_, pos, pos + remaining, this, hit)) {
-            pos += remaining;
-            break;
-        }
-        const float travel = hit.fraction * len;
-        const float moved = travel - back_off(travel, dir, hit.normal);
-        pos += dir * moved;
+        float moved = 0;
+        if (!sweep_to_contact(pos, remaining, len, hit, moved)) break;
         vec3 n = hit.normal;
         if (walkable(n)) {
             flags |= collided_below;
@@ -164,13 +172,8 @@ bool CharacterController::slide_down(vec3& pos, float amount, bool after_step, i
         if (len < 1e-6f) break;
         const vec3 dir = remaining / len;
         SweepHit hit;
-        if (!world()->sweep(*shape_, pos, pos + remaining, this, hit)) {
-            pos += remaining;
-            break;
-        }
-        const float travel = hit.fraction * len;
-        const float moved = travel - back_off(travel, dir, hit.normal);
-        pos += dir * moved;
+        float moved = 0;
+        if (!sweep_to_contact(pos, remaining, len, hit, moved)) break;
         if (walkable(hit.normal)) {
             flags |= collided_below;
             return false;

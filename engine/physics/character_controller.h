@@ -11,6 +11,8 @@ class btCapsuleShape;
 
 namespace vid {
 
+struct SweepHit;
+
 enum CollisionFlags : int { collided_none = 0, collided_sides = 1, collided_above = 2, collided_below = 4 };
 
 class CharacterController : public Collider {
@@ -44,6 +46,9 @@ public:
 private:
     bool depenetrate(vec3& pos);
     float sweep_up(vec3& pos, float amount, int& flags);
+    // Moves pos along motion (of length len) to the first contact, backed off from it; false
+    // when nothing was in the way and the whole motion was made.
+    bool sweep_to_contact(vec3& pos, vec3 motion, float len, SweepHit& hit, float& moved);
     void slide(vec3& pos, vec3 motion, int& flags);
     bool slide_down(vec3& pos, float amount, bool after_step, int& flags);
     float back_off(float travel, vec3 dir, vec3 normal) const;
