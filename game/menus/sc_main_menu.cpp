@@ -347,25 +347,19 @@ Sequence sc_main_menu::proses_delete() {
     scenes().load(0);
 }
 
-Sequence sc_main_menu::proses_ganti_mat_kado() {
-    ganti_mat_kado = false;
-    random_durasi = rng().range(5.0f, 8.0f);
-    co_await wait(random_durasi);
-    ganti_glitch();
-    co_await wait(0.5);
-    with(sc_Camera_Bergetar, [](sc_camera_bergetar& c) { c.shakeDuration = 0.5f; });
-    ganti_material();
-    ganti_mat_kado = true;
-}
+Sequence sc_main_menu::proses_ganti_mat_kado() { return decoration_cycle(&sc_main_menu::ganti_material); }
 
-Sequence sc_main_menu::proses_ganti_anim_rizud() {
+Sequence sc_main_menu::proses_ganti_anim_rizud() { return decoration_cycle(&sc_main_menu::ganti_animasi); }
+
+// One round of the decoration: a random pause, a glitch sound, the shake, then the change.
+Sequence sc_main_menu::decoration_cycle(void (sc_main_menu::*change)()) {
     ganti_mat_kado = false;
     random_durasi = rng().range(5.0f, 8.0f);
     co_await wait(random_durasi);
     ganti_glitch();
     co_await wait(0.5);
     with(sc_Camera_Bergetar, [](sc_camera_bergetar& c) { c.shakeDuration = 0.5f; });
-    ganti_animasi();
+    (this->*change)();
     ganti_mat_kado = true;
 }
 

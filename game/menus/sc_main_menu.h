@@ -136,6 +136,7 @@ public:
     void ganti_animasi();
 
 private:
+    Sequence decoration_cycle(void (sc_main_menu::*change)());
     void play_click();
     void show_only_panel(GameObject* panel);
     void start_fade_out();
