@@ -170,6 +170,8 @@ int main(int argc, char** argv) {
     eo.device = opt.device == "handheld" ? vid::DeviceClass::Handheld : vid::DeviceClass::Desktop;
     eo.seed = opt.seed ? *opt.seed : std::random_device{}();
     vid::Engine engine(eo);
+    // A store that cannot be used is no reason not to play, but the player must know nothing is kept.
+    if (!engine.store().problem().empty()) std::fprintf(stderr, "vidiru: %s\n", engine.store().problem().c_str());
 
     if (!opt.screenshot.empty() && opt.headless) {
         std::fprintf(stderr, "vidiru: --screenshot draws with the GPU and cannot run --headless\n");
