@@ -1,5 +1,6 @@
 #include "engine/scene/scene_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/reflection.h"
+#include "engine/scene/json_lines.h"
 
 namespace vid {
 namespace {
@@ -204,10 +206,19 @@ void emit_entry(std::string& out, const OJson& o, int indent) {
     }
     const bool has_components = o.contains("components") && o["components"].is_array() && !o["components"].empty();
     const bool has_overrides = o.contains("overrides") && o["overrides"].is_array() && !o["overrides"].empty();
-    // A single component rides along with the object, filling lines like any other value.
-    if (!has_overrides && (!has_components || o["components"].size() == 1)) {
+    if (!has_components && !has_overrides) {
         emit(out, o);
         return;
+    }
+    // A single component rides along with the object while the two fill at most two lines.
+    if (!has_overrides && o["components"].size() == 1) {
+        std::string filled = out;
+        emit(filled, o);
+        const auto lines = std::count(filled.begin() + std::ptrdiff_t(out.size()), filled.end(), '\n');
+        if (lines <= 1) {
+            out = std::move(filled);
+            return;
+        }
     }
     // The list goes last, whatever order the file had it in.
     OJson ordered = OJson::object();
@@ -242,7 +253,32 @@ std::string unit_of(const std::string& path) {
     return second == std::string::npos ? path : path.substr(0, second);
 }
 
-void emit_objects(std::string& out, const OJson& objects) {
+// Where the author put blank lines between objects: before_blank[i] for object i. Empty when
+// the file has none there, and the groups are found from the object tree instead.
+std::vector<bool> authors_blank_lines(const std::string& text, std::size_t count) {
+    JsonDoc doc;
+    std::string error;
+    if (!parse_json_with_lines(text, doc, error)) return {};
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+        lines.push_back(text.substr(start, nl - start));
+    const auto blank = [&](int line) {
+        return line >= 1 && std::size_t(line) <= lines.size() &&
+               lines[std::size_t(line) - 1].find_first_not_of(" \t\r") == std::string::npos;
+    };
+    std::vector<bool> before(count, false);
+    bool any = false;
+    for (std::size_t i = 1; i < count; ++i) {
+        const auto it = doc.lines.find("/objects/" + std::to_string(i));
+        if (it == doc.lines.end()) return {};
+        before[i] = blank(it->second - 1);
+        any = any || before[i];
+    }
+    return any ? before : std::vector<bool>{};
+}
+
+void emit_objects(std::string& out, const OJson& objects, const std::vector<bool>& authors) {
     std::vector<std::string> paths;
     std::map<std::string, bool> has_children;
     for (const OJson& o : objects) {
@@ -254,7 +290,7 @@ void emit_objects(std::string& out, const OJson& objects) {
             out += ",\n";
             const std::string a = unit_of(paths[i - 1]), b = unit_of(paths[i]);
             const bool leaves_together = !has_children[a] && !has_children[b] && parent_of(a) == parent_of(b);
-            if (a != b && !leaves_together) out += "\n";
+            if (authors.empty() ? a != b && !leaves_together : authors[i]) out += "\n";
         }
         out += spaces(4);
         emit_entry(out, objects[i], 4);
@@ -290,7 +326,7 @@ bool format_scene_text(const std::string& text, std::string& out, std::string& e
         }
         out += "[\n";
         if (it.key() == "objects") {
-            emit_objects(out, list);
+            emit_objects(out, list, authors_blank_lines(text, list.size()));
         } else {
             for (std::size_t i = 0; i < list.size(); ++i) {
                 out += spaces(4);

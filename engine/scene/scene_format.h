@@ -4,8 +4,9 @@
 // - one object a line while it fits in 120 columns; an object with more than one component opens
 //   its list and gives each component a line of its own;
 // - longer entries wrap between keys, continuing one column in;
-// - a blank line between groups: each child of a root object with children of its own is a group,
-//   and runs of childless siblings stay together;
+// - a blank line between groups of objects: where the author put them, or in a file without
+//   any, around each child of a root that has children of its own (runs of childless siblings
+//   stay together);
 // - values equal to their defaults are left out (object flags and transforms, and component
 //   fields, outside prefab instances, whose overrides may mean to restore a default);
 // - numbers as short as they read back to the same single-precision value.
