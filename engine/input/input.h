@@ -40,7 +40,7 @@ enum class PointerLock { None, Confined, Locked };
 struct Gamepad {
     bool connected = false;
     float left_trigger = 0, right_trigger = 0;
-    vec2 left_stick{0};
+    vec2 left_stick{0}, right_stick{0};
     bool south = false;
 };
 
