@@ -52,15 +52,10 @@ const bool registered = [] {
             ctx.engine.input().touch_up(std::stoi(id_word));
             return true;
         }
-        GameObject* o = named_object(ctx.engine, ctx.words[3], error);
-        if (!o) return false;
-        bool found = false;
-        const ScreenRect rect = object_screen_rect(*o, found);
-        if (!found) {
-            error = "'" + o->path() + "' is not on a canvas";
-            return false;
-        }
-        ctx.engine.input().touch_down(std::stoi(id_word), rect.center());
+        GameObject* o = script_named_object(ctx.engine, ctx.words[3], error);
+        vec2 at;
+        if (!o || !script_screen_point(ctx.engine, *o, at, error)) return false;
+        ctx.engine.input().touch_down(std::stoi(id_word), at);
         return true;
     });
     register_script_command("click", [](ScriptContext& ctx, std::string& error) {
