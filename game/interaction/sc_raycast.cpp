@@ -7,6 +7,7 @@ namespace vid {
 
 void sc_raycast::bisa_gerakan_player(bool, int) { PENDING_OPERATION(); }
 void sc_raycast::hilangkan_kena_tag() { PENDING_OPERATION(); }
+void sc_raycast::hilangkan_crosshair() { PENDING_OPERATION(); }
 void sc_raycast::nengok_ke_kucing() { PENDING_OPERATION(); }
 void sc_raycast::siap_lari_dari_rizud() { PENDING_OPERATION(); }
 
@@ -24,6 +25,7 @@ VID_REGISTER(sc_raycast) {
     FIELD(garpu_di_meja);
     OP(bisa_gerakan_player);
     OP(hilangkan_kena_tag);
+    OP(hilangkan_crosshair);
     OP(nengok_ke_kucing);
     OP(siap_lari_dari_rizud);
 }
