@@ -1,7 +1,9 @@
 // vidiru: the game. Picks the backend from the command line and runs the loop.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -59,6 +61,17 @@ bool parse_size(const std::string& v, vid::ivec2& out) {
     return true;
 }
 
+// A whole decimal number from `low` to `high`: no sign the range does not allow, no trailing
+// letters, no wrapping.
+bool parse_count(const std::string& v, long long low, long long high, long long& out) {
+    const char* end = v.data() + v.size();
+    auto [p, ec] = std::from_chars(v.data(), end, out);
+    return !v.empty() && ec == std::errc() && p == end && out >= low && out <= high;
+}
+
+// A headless run without a script is a soak or a smoke test: a day of frames at most.
+constexpr long long max_frames = 24LL * 3600 * 60;
+
 bool parse(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -96,6 +109,11 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             }
         } else if (a == "--script") {
             if (!value(o.script)) return false;
+            std::error_code ec;
+            if (o.script != "-" && std::filesystem::is_directory(o.script, ec)) {
+                error = "--script " + o.script + " is a folder, not a script";
+                return false;
+            }
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--device") {
@@ -109,20 +127,20 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             o.store = v;
         } else if (a == "--seed") {
             if (!value(v)) return false;
-            try {
-                o.seed = unsigned(std::stoul(v));
-            } catch (...) {
-                error = "--seed takes a number";
+            long long n;
+            if (!parse_count(v, 0, 4294967295LL, n)) {
+                error = "--seed takes a whole number from 0 to 4294967295";
                 return false;
             }
+            o.seed = unsigned(n);
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            try {
-                o.frames = std::stol(v);
-            } catch (...) {
-                error = "--frames takes a number";
+            long long n;
+            if (!parse_count(v, 0, max_frames, n)) {
+                error = "--frames takes a whole number from 0 to " + std::to_string(max_frames);
                 return false;
             }
+            o.frames = long(n);
         } else if (a == "--log") {
             if (!value(o.log_file)) return false;
         } else if (a == "--content") {
@@ -152,6 +170,8 @@ int main(int argc, char** argv) {
     eo.device = opt.device == "handheld" ? vid::DeviceClass::Handheld : vid::DeviceClass::Desktop;
     eo.seed = opt.seed ? *opt.seed : std::random_device{}();
     vid::Engine engine(eo);
+    // A store that cannot be used is no reason not to play, but the player must know nothing is kept.
+    if (!engine.store().problem().empty()) std::fprintf(stderr, "vidiru: %s\n", engine.store().problem().c_str());
 
     if (!opt.screenshot.empty() && opt.headless) {
         std::fprintf(stderr, "vidiru: --screenshot draws with the GPU and cannot run --headless\n");

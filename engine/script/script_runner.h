@@ -37,8 +37,9 @@ using ScriptPrinter =
 void register_script_command(const std::string& name, ScriptCommand command);
 void register_script_print(const std::string& kind, ScriptPrinter printer);
 
-// Runs the script; 0 when it ran to the end (or the game quit), 1 on a failed expect or an
-// error, naming the line.
+// Runs the script; 0 when every line ran, 1 on a failed expect, an error or a line that could
+// not run because the game had quit (a script that means to quit ends with "expect quit"),
+// naming the line.
 int run_script(Engine& engine, std::istream& in, const std::string& label, std::ostream& out,
                float frame_dt = 1.0f / 60.0f);
 
