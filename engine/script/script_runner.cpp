@@ -50,7 +50,7 @@ std::vector<std::string> split_words(const std::string& line) {
     return words;
 }
 
-std::string trim(std::string s) {
+std::string trim(const std::string& s) {
     const auto a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return {};
     const auto b = s.find_last_not_of(" \t\r");
