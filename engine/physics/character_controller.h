@@ -25,7 +25,7 @@ public:
     float height = 2.0f;
     float slope_limit = 45.0f;  // degrees
     float step_offset = 0.3f;
-    float skin_width = 0.08f;   // the gap kept between the capsule and what it touches
+    float skin_width = 0.08f;  // the gap kept between the capsule and what it touches
     float min_move_distance = 0.001f;
 
     // Moves by `motion` (world units) and returns where it collided (CollisionFlags bits).

@@ -38,7 +38,8 @@ TEST(PlayerRig, EachDeviceKeepsItsOwnRigAndControls) {
         r.rig->aktifkan_analog_touchscreen(true);
         EXPECT_TRUE(r.object("Button_run").active_self());
         r.rig->aktifkan_analog_touchscreen(false);
-        for (const char* off : {"Button_run", "analog", "TouchScreen"}) EXPECT_FALSE(r.object(off).active_self()) << off;
+        for (const char* off : {"Button_run", "analog", "TouchScreen"})
+            EXPECT_FALSE(r.object(off).active_self()) << off;
     }
 }
 
@@ -73,7 +74,7 @@ TEST(PlayerRig, TheAxeLocationsArmOnlyTheDesktopRig) {
             EXPECT_FLOAT_EQ(ray.maxDistance, 2.25f);
             EXPECT_FALSE(r.object("the_davide_voda").active_self());
             GameObject& marker = location == 8 ? r.object("arah_panah_the_davide_voda_di_kamar")
-                                                : r.object("arah_panah_the_davide_voda_kapak_kaki_kanan");
+                                               : r.object("arah_panah_the_davide_voda_kapak_kaki_kanan");
             GameObject& player = r.object(desktop ? "PlayerGame_PC" : "PlayerGame_HP");
             EXPECT_NEAR(player.transform.position().x, marker.transform.position().x, 1e-4f);
             EXPECT_NEAR(player.transform.position().y, desktop ? 0.0f : 0.5f, 1e-4f) << location;
@@ -182,7 +183,8 @@ TEST(PlayerRig, TheAntagonistAndTheEmptyWheelchairs) {
 
     r.rig->munculkan_kursi_roda_vidiru_di_kamar();
     EXPECT_FALSE(r.object("kursi_roda_tanpa_orang_tanpa_rigidbody").active_self());
-    EXPECT_EQ(r.object("kursi_roda_tanpa_orang").transform.position(), r.object("arah_kursi_kasur").transform.position());
+    EXPECT_EQ(r.object("kursi_roda_tanpa_orang").transform.position(),
+              r.object("arah_kursi_kasur").transform.position());
 }
 
 TEST(PlayerRig, SittingDownInTheHouseMutesTheBumpForTwoSeconds) {
