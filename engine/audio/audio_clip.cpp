@@ -22,9 +22,28 @@ std::map<std::string, std::unique_ptr<AudioClip>>& library() {
     return clips;
 }
 
-bool read_file(const std::string& path, std::string& bytes) {
+// No sound file of the game comes near this; a bigger one is refused before it is read.
+constexpr std::uintmax_t max_clip_file = 64u << 20;
+
+// False when there is no such file. A file that is not a plain file, or is too big, is there
+// but refused: `why` says so.
+bool read_file(const std::string& path, std::string& bytes, std::string& why) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return false;
+    if (!std::filesystem::is_regular_file(status)) {
+        why = "not a plain file";
+        return true;
+    }
+    if (std::filesystem::file_size(path, ec) > max_clip_file) {
+        why = "larger than " + std::to_string(max_clip_file >> 20) + " MB";
+        return true;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        why = "cannot be read";
+        return true;
+    }
     std::ostringstream s;
     s << in.rdbuf();
     bytes = s.str();
@@ -63,13 +82,13 @@ AudioClip* load_audio_clip(const std::string& content_root, const std::string& n
     auto clip = std::make_unique<AudioClip>();
     clip->name = name;
     std::string bytes, why;
-    if (read_file(base + ".wav", bytes)) {
-        if (!decode_wav(bytes, *clip, why)) {
+    if (read_file(base + ".wav", bytes, why)) {
+        if (!why.empty() || !decode_wav(bytes, *clip, why)) {
             error = base + ".wav: " + why;
             return nullptr;
         }
-    } else if (read_file(base + ".ogg", bytes)) {
-        if (!decode_ogg(bytes, *clip, why)) {
+    } else if (read_file(base + ".ogg", bytes, why)) {
+        if (!why.empty() || !decode_ogg(bytes, *clip, why)) {
             error = base + ".ogg: " + why;
             return nullptr;
         }

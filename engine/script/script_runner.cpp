@@ -1,5 +1,6 @@
 #include "engine/script/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -24,6 +25,10 @@ std::map<std::string, ScriptCommand>& commands() {
 std::map<std::string, ScriptPrinter>& printers() {
     static std::map<std::string, ScriptPrinter> table;
     return table;
+}
+std::vector<ScriptFrameWatch>& frame_watches() {
+    static std::vector<ScriptFrameWatch> list;
+    return list;
 }
 
 std::vector<std::string> split_words(const std::string& line) {
@@ -64,17 +69,52 @@ bool parse_long(const std::string& s, long& out) {
     return ec == std::errc() && p == end;
 }
 
+// Arguments nest no deeper than content files may: deeper ones would be copied recursively.
+constexpr int max_argument_depth = 256;
+
+int nesting_depth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool in_string = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 // A script word as the JSON value a parameter of `type` takes.
-Json word_value(const std::string& word, const std::string& type) {
-    if (type == "string" || type == "object" || type == "component") return word;
-    if (word == "true") return true;
-    if (word == "false") return false;
+bool word_value(const std::string& word, const std::string& type, Json& out, std::string& error) {
+    if (type == "string" || type == "object" || type == "component") {
+        out = word;
+        return true;
+    }
     long l;
-    if (parse_long(word, l)) return l;
     double d;
-    if (parse_double(word, d)) return d;
-    Json parsed = Json::parse(word, nullptr, false);
-    return parsed.is_discarded() ? Json(word) : parsed;
+    if (word == "true" || word == "false") {
+        out = word == "true";
+    } else if (parse_long(word, l)) {
+        out = l;
+    } else if (parse_double(word, d)) {
+        out = d;
+    } else if (nesting_depth(word) > max_argument_depth) {
+        error = "the value nests more than " + std::to_string(max_argument_depth) + " deep";
+        return false;
+    } else {
+        Json parsed = Json::parse(word, nullptr, false);
+        out = parsed.is_discarded() ? Json(word) : std::move(parsed);
+    }
+    return true;
 }
 
 bool print_value(ScriptContext& ctx, const std::vector<std::string>& words, std::string& value, std::string& error) {
@@ -89,6 +129,9 @@ bool print_value(ScriptContext& ctx, const std::vector<std::string>& words, std:
     }
     return it->second(ctx, std::vector<std::string>(words.begin() + 1, words.end()), value, error);
 }
+
+// One command advances the game by an hour at most: a longer count is a typo, not a test.
+constexpr double max_script_seconds = 3600;
 
 bool need(const ScriptContext& ctx, std::size_t n, const char* usage, std::string& error) {
     if (ctx.words.size() >= n) return true;
@@ -106,10 +149,10 @@ int mouse_button(const std::string& name) {
 bool builtin_commands_registered = [] {
     register_script_command("wait", [](ScriptContext& ctx, std::string& error) {
         double seconds;
-        // "nan", "inf" and a count of frames past a long would round to nothing and pass unnoticed.
+        // "nan" and "inf" would round to nothing and pass unnoticed; past an hour a run is stuck.
         if (ctx.words.size() != 2 || !parse_double(ctx.words[1], seconds) || !(seconds >= 0) ||
-            !(seconds / ctx.frame_dt < 1e18)) {
-            error = "usage: wait SECONDS";
+            !(seconds <= max_script_seconds)) {
+            error = "usage: wait SECONDS (0 to " + std::to_string(int(max_script_seconds)) + ")";
             return false;
         }
         ctx.run_frames(std::lround(seconds / ctx.frame_dt));
@@ -117,8 +160,9 @@ bool builtin_commands_registered = [] {
     });
     register_script_command("frames", [](ScriptContext& ctx, std::string& error) {
         long n;
-        if (ctx.words.size() != 2 || !parse_long(ctx.words[1], n) || n < 0) {
-            error = "usage: frames N";
+        const long most = std::lround(max_script_seconds / ctx.frame_dt);
+        if (ctx.words.size() != 2 || !parse_long(ctx.words[1], n) || n < 0 || n > most) {
+            error = "usage: frames N (0 to " + std::to_string(most) + ")";
             return false;
         }
         ctx.run_frames(n);
@@ -215,9 +259,10 @@ bool builtin_commands_registered = [] {
             error = c->type().name + " has no operation " + op_name;
             return false;
         }
-        std::vector<Json> args;
+        std::vector<Json> args(ctx.words.size() - 2);
         for (std::size_t i = 2; i < ctx.words.size(); ++i)
-            args.push_back(word_value(ctx.words[i], i - 2 < op->params.size() ? op->params[i - 2] : ""));
+            if (!word_value(ctx.words[i], i - 2 < op->params.size() ? op->params[i - 2] : "", args[i - 2], error))
+                return false;
         return op->call(*c, args, SceneResolver(c->scene()), error);
     });
     register_script_command("set", [](ScriptContext& ctx, std::string& error) {
@@ -235,7 +280,11 @@ bool builtin_commands_registered = [] {
             error = c->type().name + " has no field " + member_path.substr(dot + 1);
             return false;
         }
-        const Json value = f->type_name == "string" ? Json(ctx.rest_after(2)) : word_value(ctx.rest_after(2), f->type_name);
+        Json value;
+        if (f->type_name == "string")
+            value = ctx.rest_after(2);
+        else if (!word_value(ctx.rest_after(2), f->type_name, value, error))
+            return false;
         return f->set(*c, value, SceneResolver(c->scene()), error);
     });
     register_script_command("store", [](ScriptContext& ctx, std::string& error) {
@@ -280,17 +329,13 @@ bool builtin_commands_registered = [] {
         return true;
     });
     register_script_command("expect", [](ScriptContext& ctx, std::string& error) {
+        // "expect quit": the game has quit (the script's last check).
+        if (ctx.words.size() == 2 && ctx.words[1] == "quit") {
+            if (!ctx.engine.quit_requested()) error = "expected the game to have quit; it runs on";
+            return ctx.engine.quit_requested();
+        }
         // expect KIND ARGS... OP VALUE, OP one of == != < > <= >=
-        static const char* ops[] = {"==", "!=", "<=", ">=", "<", ">"};
-        std::size_t at = std::string::npos;
-        std::string op;
-        for (std::size_t i = 1; i < ctx.words.size() && at == std::string::npos; ++i)
-            for (const char* o : ops)
-                if (ctx.words[i] == o) {
-                    at = i;
-                    op = o;
-                    break;
-                }
+        const std::size_t at = script_find_operator(ctx.words, 1);
         if (at == std::string::npos) {
             error = "usage: expect KIND ARGS... ==|!=|<|>|<=|>= VALUE";
             return false;
@@ -298,20 +343,10 @@ bool builtin_commands_registered = [] {
         std::string actual;
         if (!print_value(ctx, std::vector<std::string>(ctx.words.begin() + 1, ctx.words.begin() + long(at)), actual, error))
             return false;
+        const std::string& op = ctx.words[at];
         const std::string wanted = ctx.rest_after(at + 1);
         bool ok;
-        if (op == "==" || op == "!=") {
-            double a, b;
-            const bool same = actual == wanted || (parse_double(actual, a) && parse_double(wanted, b) && a == b);
-            ok = (op == "==") == same;
-        } else {
-            double a, b;
-            if (!parse_double(actual, a) || !parse_double(wanted, b)) {
-                error = "expected numbers to compare, got \"" + actual + "\" and \"" + wanted + "\"";
-                return false;
-            }
-            ok = op == "<" ? a < b : op == ">" ? a > b : op == "<=" ? a <= b : a >= b;
-        }
+        if (!script_compare(actual, op, wanted, ok, error)) return false;
         if (!ok) error = "expected " + op + " \"" + wanted + "\", got \"" + actual + "\"";
         return ok;
     });
@@ -408,6 +443,44 @@ bool builtin_commands_registered = [] {
 
 void register_script_command(const std::string& name, ScriptCommand command) { commands()[name] = std::move(command); }
 void register_script_print(const std::string& kind, ScriptPrinter printer) { printers()[kind] = std::move(printer); }
+void register_script_frame_watch(ScriptFrameWatch watch) { frame_watches().push_back(std::move(watch)); }
+
+bool script_print_value(ScriptContext& ctx, const std::vector<std::string>& words, std::string& value,
+                        std::string& error) {
+    return print_value(ctx, words, value, error);
+}
+
+std::size_t script_find_operator(const std::vector<std::string>& words, std::size_t from) {
+    static const char* ops[] = {"==", "!=", "<=", ">=", "<", ">"};
+    for (std::size_t i = from; i < words.size(); ++i)
+        for (const char* o : ops)
+            if (words[i] == o) return i;
+    return std::string::npos;
+}
+
+bool script_compare(const std::string& actual, const std::string& op, const std::string& wanted, bool& holds,
+                    std::string& error) {
+    double a, b;
+    if (op == "==" || op == "!=") {
+        const bool same = actual == wanted || (parse_double(actual, a) && parse_double(wanted, b) && a == b);
+        holds = (op == "==") == same;
+        return true;
+    }
+    if (op != "<" && op != ">" && op != "<=" && op != ">=") {
+        error = "unknown comparison \"" + op + "\"";
+        return false;
+    }
+    if (!parse_double(actual, a) || !parse_double(wanted, b)) {
+        error = "expected numbers to compare, got \"" + actual + "\" and \"" + wanted + "\"";
+        return false;
+    }
+    holds = op == "<" ? a < b : op == ">" ? a > b : op == "<=" ? a <= b : a >= b;
+    return true;
+}
+
+bool script_seconds(const std::string& word, double& seconds) {
+    return parse_double(word, seconds) && seconds >= 0 && seconds < 1e12;
+}
 
 std::string ScriptContext::rest_after(std::size_t n) const {
     // Walk the line word by word the way split_words does.
@@ -429,7 +502,10 @@ std::string ScriptContext::rest_after(std::size_t n) const {
 }
 
 void ScriptContext::run_frames(long n) {
-    for (long i = 0; i < n && !engine.quit_requested(); ++i) engine.frame(frame_dt);
+    for (long i = 0; i < n && !engine.quit_requested(); ++i) {
+        engine.frame(frame_dt);
+        for (auto& watch : frame_watches()) watch(*this);
+    }
 }
 
 GameObject* script_object(Engine& engine, const std::string& name, std::string& error) {
@@ -499,38 +575,78 @@ std::string script_format(const Json& value) {
     return value.dump();
 }
 
+namespace {
+
+// No script line is anywhere near this long; a longer one is refused rather than read whole.
+constexpr std::size_t max_line_length = 64 * 1024;
+
+enum class LineRead { Line, End, TooLong };
+
+LineRead read_line(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        const int c = buf ? buf->sbumpc() : std::char_traits<char>::eof();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (c == '\n') return LineRead::Line;
+        if (line.size() >= max_line_length) return LineRead::TooLong;
+        line += char(c);
+    }
+}
+
+std::string strip_comment(std::string text) {
+    // A '#' starts a comment unless it is inside quotes.
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (text[i] == '#' && !quoted && (i == 0 || std::isspace(static_cast<unsigned char>(text[i - 1])))) {
+            text.resize(i);
+            break;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 int run_script(Engine& engine, std::istream& in, const std::string& label, std::ostream& out, float frame_dt) {
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    int quit_at = 0;  // the line during which the game quit
+    auto fail = [&](const std::string& text, const std::string& error) {
+        log(label, ":", number, ": ", error);
+        std::cerr << label << ":" << number << ": " << text << "\n  " << error << "\n";
+        return 1;
+    };
+    for (;;) {
+        const LineRead got = read_line(in, line);
+        if (got == LineRead::End) break;
         ++number;
-        if (engine.quit_requested()) break;
-        std::string text = line;
-        if (const auto hash = text.find('#'); hash != std::string::npos) {
-            // A '#' starts a comment unless it is inside quotes.
-            bool quoted = false;
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                if (text[i] == '"') quoted = !quoted;
-                if (text[i] == '#' && !quoted && (i == 0 || std::isspace(static_cast<unsigned char>(text[i - 1])))) {
-                    text.resize(i);
-                    break;
-                }
-            }
-        }
-        text = trim(text);
+        if (got == LineRead::TooLong)
+            return fail("", "the line is longer than " + std::to_string(max_line_length) + " characters");
+        // A file saved with a byte-order mark starts with one; it is not part of the command.
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+        const std::string text = trim(strip_comment(line));
         if (text.empty()) continue;
         ScriptContext ctx{engine, out, frame_dt, text, split_words(text)};
+        // Once the game has quit nothing more can run: a script that means to end there says
+        // "expect quit", anything else after the quit is a failure, not lines quietly skipped.
+        if (engine.quit_requested() && !(ctx.words.size() == 2 && ctx.words[0] == "expect" && ctx.words[1] == "quit"))
+            return fail(text, "the game quit at line " + std::to_string(quit_at) + "; this line and those after it cannot run");
         auto it = commands().find(ctx.words[0]);
         std::string error;
         if (it == commands().end()) {
             error = "unknown command \"" + ctx.words[0] + "\"";
         } else if (it->second(ctx, error)) {
+            if (engine.quit_requested() && !quit_at) quit_at = number;
             continue;
         }
-        log(label, ":", number, ": ", error);
-        std::cerr << label << ":" << number << ": " << text << "\n  " << error << "\n";
-        return 1;
+        return fail(text, error);
     }
+    if (in.bad()) return fail("", "the script cannot be read past this line");
     return 0;
 }
 

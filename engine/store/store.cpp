@@ -1,16 +1,17 @@
 #include "engine/store/store.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +22,24 @@ namespace vid {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
+namespace {
+
+std::string folder_of(const std::string& path) {
+    const fs::path p(path);
+    return p.has_parent_path() ? p.parent_path().string() : ".";
+}
+
+// Our temporary files are "NAME.tmp-XXXXXX" beside the store.
+std::string temp_prefix(const std::string& path) { return fs::path(path).filename().string() + ".tmp-"; }
+
+}  // namespace
+
 Store::Store(std::string path) : path_(std::move(path)) {
-    if (!path_.empty()) load();
+    if (!path_.empty()) open_file();
+}
+
+Store::~Store() {
+    if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
 int Store::get_int(const std::string& key) const {
@@ -41,22 +58,37 @@ std::string Store::get_string(const std::string& key) const {
 
 void Store::set_int(const std::string& key, int value) {
     values_[key] = value;
-    save();
+    changed();
 }
 
 void Store::set_string(const std::string& key, const std::string& value) {
     values_[key] = value;
-    save();
+    changed();
 }
 
 void Store::delete_key(const std::string& key) {
     values_.erase(key);
-    save();
+    changed();
 }
 
 void Store::delete_all() {
     values_.clear();
-    save();
+    changed();
+}
+
+Store::Batch::Batch(Store& store) : store_(store) { ++store_.batch_depth_; }
+
+Store::Batch::~Batch() {
+    if (--store_.batch_depth_ > 0 || !store_.unsaved_) return;
+    store_.unsaved_ = false;
+    store_.save();
+}
+
+void Store::changed() {
+    if (batch_depth_ > 0)
+        unsaved_ = true;
+    else
+        save();
 }
 
 std::string Store::default_path() {
@@ -71,50 +103,124 @@ std::string Store::default_path() {
     return base + "/vidiru/progress.json";
 }
 
-void Store::load() {
+void Store::run_without_saving(const std::string& why) {
+    saving_ = false;
+    problem_ = "progress store " + path_ + " " + why + "; this run keeps its progress in memory only";
+    log(problem_);
+}
+
+void Store::open_file() {
     std::error_code ec;
-    if (!fs::exists(path_, ec)) return;  // first run
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string problem;
-    if (!in.good() && !in.eof()) problem = "cannot be read";
-    Json doc;
-    if (problem.empty()) {
-        // Invalid UTF-8 in a string is refused too, like any other damage.
-        doc = Json::parse(text.str(), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) problem = "is damaged";
+    fs::create_directories(folder_of(path_), ec);
+    // The lock lives in a file of its own: the store file is replaced on every write, and a lock
+    // on it would go with the old file.
+    const std::string lock_path = path_ + ".lock";
+    const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        run_without_saving("cannot be locked (" + lock_path + ": " + std::strerror(errno) + ")");
+    } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        run_without_saving("is in use by another copy of the game");
+    } else {
+        lock_fd_ = fd;
+        // Temporary files left by a run that was killed mid-write; nobody else writes here now.
+        const std::string prefix = temp_prefix(path_);
+        for (const auto& entry : fs::directory_iterator(folder_of(path_), ec))
+            if (entry.path().filename().string().starts_with(prefix)) fs::remove(entry.path(), ec);
     }
-    if (problem.empty()) {
-        for (auto& [key, value] : doc.items()) {
-            if (value.is_number_integer()) {
-                // Past 2^63 the number is held unsigned; read as signed it would wrap into range.
-                const auto v = value.is_number_unsigned() && value.get<unsigned long long>() > INT32_MAX
-                                   ? (long long)INT32_MAX + 1
-                                   : value.get<long long>();
-                if (v < INT32_MIN || v > INT32_MAX) {
-                    problem = "is damaged";
-                    break;
-                }
-                values_[key] = int(v);
-            } else if (value.is_string()) {
-                values_[key] = value.get<std::string>();
-            } else {
-                problem = "is damaged";
-                break;
+    load();
+}
+
+void Store::load() {
+    // Non-blocking, so that a pipe at the store's path cannot hold the start.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return;  // first run
+        run_without_saving(std::string("cannot be read: ") + std::strerror(errno) + " (left as it is)");
+        return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        run_without_saving("is not a regular file (left as it is)");
+        return;
+    }
+    if (st.st_size > max_file_size) {
+        ::close(fd);
+        set_aside("is larger than " + std::to_string(max_file_size) + " bytes");
+        return;
+    }
+    std::string text;
+    char buffer[16384];
+    bool read_failed = false;
+    while (text.size() <= std::size_t(max_file_size)) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) read_failed = true;
+        if (n <= 0) break;
+        text.append(buffer, std::size_t(n));
+    }
+    const int read_errno = errno;
+    ::close(fd);
+    if (read_failed) {
+        run_without_saving(std::string("cannot be read: ") + std::strerror(read_errno) + " (left as it is)");
+        return;
+    }
+    if (text.size() > std::size_t(max_file_size)) {
+        set_aside("is larger than " + std::to_string(max_file_size) + " bytes");
+        return;
+    }
+
+    // Invalid UTF-8 in a string is refused too, like any other damage.
+    const Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        set_aside("is damaged");
+        return;
+    }
+    for (auto& [key, value] : doc.items()) {
+        if (value.is_number_integer()) {
+            // Past 2^63 the number is held unsigned; read as signed it would wrap into range.
+            const auto v = value.is_number_unsigned() && value.get<unsigned long long>() > INT32_MAX
+                               ? (long long)INT32_MAX + 1
+                               : value.get<long long>();
+            if (v < INT32_MIN || v > INT32_MAX) {
+                set_aside("is damaged");
+                return;
             }
+            values_[key] = int(v);
+        } else if (value.is_string()) {
+            values_[key] = value.get<std::string>();
+        } else {
+            set_aside("is damaged");
+            return;
         }
     }
-    if (problem.empty()) return;
+}
 
+void Store::set_aside(const std::string& why) {
     values_.clear();
-    const std::string aside = path_ + ".damaged-" + std::to_string(std::time(nullptr));
-    fs::rename(path_, aside, ec);
-    log("progress store ", path_, " ", problem, "; kept aside as ", aside, " and starting fresh");
+    if (!saving_) {
+        log("progress store ", path_, " ", why, "; starting fresh without touching it");
+        return;
+    }
+    // Each damaged copy keeps a name of its own, even two within one second.
+    const std::string stem = path_ + ".damaged-" + std::to_string(std::time(nullptr));
+    std::string aside = stem;
+    int result = -1;
+    for (int n = 1; n < 1000; ++n) {
+        result = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (result == 0 || errno != EEXIST) break;
+        aside = stem + "-" + std::to_string(n);
+    }
+    if (result != 0) {
+        run_without_saving(why + " and cannot be kept aside (" + std::strerror(errno) + ")");
+        return;
+    }
+    log("progress store ", path_, " ", why, "; kept aside as ", aside, " and starting fresh");
 }
 
 void Store::save() const {
-    if (path_.empty()) return;
+    if (path_.empty() || !saving_) return;
     Json doc = Json::object();
     for (auto& [key, value] : values_) {
         if (auto* i = std::get_if<int>(&value))
@@ -125,15 +231,18 @@ void Store::save() const {
     // Text that is not valid UTF-8 is stored with replacement characters rather than breaking the file.
     const std::string text = doc.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 
-    std::error_code ec;
-    const fs::path target(path_);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string tmp = path_ + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name each time, created exclusively: nothing already at that name (a link left
+    // there, say) is ever opened or written through.
+    const std::string dir = folder_of(path_);
+    std::string tmp = dir + "/" + temp_prefix(path_) + "XXXXXX";
+    std::vector<char> name(tmp.begin(), tmp.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        log("progress store: cannot write ", tmp, ": ", std::strerror(errno));
+        log("progress store: cannot write beside ", path_, ": ", std::strerror(errno));
         return;
     }
+    tmp = name.data();
     std::size_t done = 0;
     bool ok = true;
     while (done < text.size()) {
@@ -153,7 +262,6 @@ void Store::save() const {
         return;
     }
     // Make the rename itself durable.
-    const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);

@@ -14,35 +14,15 @@
 #include "engine/core/reflection.h"
 #include "engine/script/script_runner.h"
 #include "engine/ui/rect_layout.h"
+#include "engine/ui/script_pointer.h"
 #include "engine/ui/text.h"
 
 namespace vid {
 namespace {
 
-GameObject* named_object(Engine& engine, const std::string& name, std::string& error) {
-    std::string why;
-    if (GameObject* o = script_object(engine, name, why)) return o;
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos) {
-        Component* c = script_component(engine, name, error);
-        return c ? &c->game_object() : nullptr;
-    }
-    // OBJECT.TYPE, or TYPE.field for the object that field refers to.
-    if (Component* c = script_component(engine, name, why)) return &c->game_object();
-    Component* owner = script_component(engine, name.substr(0, dot), error);
-    if (!owner) return nullptr;
-    Json ref;
-    if (!get_field(*owner, name.substr(dot + 1), ref, error)) return nullptr;
-    if (!ref.is_string()) {
-        error = name + " refers to nothing";
-        return nullptr;
-    }
-    return script_object(engine, ref.get<std::string>(), error);
-}
-
 template <class T>
 T* named_component(Engine& engine, const std::string& name, const char* what, std::string& error) {
-    GameObject* o = named_object(engine, name, error);
+    GameObject* o = script_named_object(engine, name, error);
     if (!o) return nullptr;
     T* c = o->get_component_in_children<T>();
     if (!c) error = "'" + o->path() + "' has no " + what;
@@ -55,20 +35,13 @@ bool one_arg(const std::vector<std::string>& args, std::size_t n, const char* us
     return false;
 }
 
-// The lowest touch id not in use, as a new finger would get.
-int free_touch_id(const Input& in) {
-    int id = 0;
-    while (in.touch(id)) ++id;
-    return id;
-}
-
 const bool registered = [] {
     register_script_command("click", [](ScriptContext& ctx, std::string& error) {
         if (ctx.words.size() != 2) {
             error = "usage: click NAME";
             return false;
         }
-        GameObject* o = named_object(ctx.engine, ctx.words[1], error);
+        GameObject* o = script_named_object(ctx.engine, ctx.words[1], error);
         if (!o) return false;
         bool found = false;
         const ScreenRect rect = object_screen_rect(*o, found);
@@ -76,27 +49,7 @@ const bool registered = [] {
             error = "'" + o->path() + "' is not on a canvas";
             return false;
         }
-        const vec2 at = rect.center();
-        Input& in = ctx.engine.input();
-        if (on_handheld()) {
-            const int id = free_touch_id(in);
-            in.touch_down(id, at);
-            ctx.run_frames(1);
-            in.touch_up(id);
-            ctx.run_frames(1);
-            return true;
-        }
-        if (in.pointer_lock == PointerLock::Locked) {
-            error = "the pointer is locked: a player could not click '" + o->path() + "' now";
-            return false;
-        }
-        in.add_mouse_delta(at - in.mouse_position());
-        in.set_mouse_position(at);
-        in.press_mouse(0);
-        ctx.run_frames(1);
-        in.release_mouse(0);
-        ctx.run_frames(1);
-        return true;
+        return script_press(ctx, rect.center(), 1, 1, "'" + o->path() + "'", error);
     });
     register_script_print("text", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                      std::string& error) {

@@ -20,8 +20,9 @@ void visit_tree(const GameObject& object, const RectSpace& parent, ScreenRect cl
         const auto* g = dynamic_cast<const Graphic*>(c.get());
         if (g && g->is_active_and_enabled()) visit(*g, rect, clip, space);
     }
-    // A scroll view's content shows only inside its viewport.
-    if (const auto* view = object.get_component<ScrollView>(); view && view->is_active_and_enabled()) {
+    // A scroll view's content shows only inside its viewport, also while the view is switched off
+    // (a feed locked at its end still shows through its window only).
+    if (const auto* view = object.get_component<ScrollView>()) {
         if (const RectLayout* viewport = view->clip_rect()) {
             bool found = false;
             clip = clip.intersect(object_screen_rect(viewport->game_object(), found));

@@ -1,5 +1,6 @@
-// What follows when the last line of a conversation is dismissed. The checks run in this order,
-// each against the conversation id as it stands at that moment.
+// What follows when the last line of a conversation is dismissed: one row per conversation, in
+// the game's order. The rows are tested in this order, each against the conversation id as it
+// stands at that moment, so a row that opens another conversation may let a later row run too.
 #include "engine/core/engine.h"
 #include "game/actors/sc_gerakan_ibu.h"
 #include "game/actors/sc_gerakan_the_davide_voda.h"
@@ -7,202 +8,196 @@
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/steps.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/minigames/sc_ScrollViewLimiter.h"
 #include "game/player/sc_gerakan_player.h"
-#include "game/player/setting_player.h"
 
 namespace vid {
 
 namespace {
 
+using namespace steps;
+using U = sc_script_utama;
+
 void tag(GameObject* object, const char* name) {
-    with(object, [&](GameObject& o) { o.tag = name; });
+    if (object) object->tag = name;
 }
+
+// A conversation id, and a second one that shares the row (-1 for none).
+struct EndAction {
+    struct Ids {
+        int id;
+        int also = -1;
+    } ids;
+    void (*run)(U& u);
+};
+
+void scenario_and_hide_run(U& u, int id) {
+    u.munculkan_skenario(id);
+    u.hilangkan_run();
+}
+
+void the_axe_is_ready(U& u) {
+    if (on_handheld()) touch(u, true);
+    for (GameObject* camera : {u.Camera_ngeliatin_ibu_dan_anak_1, u.Camera_ngeliatin_ibu_dan_anak_2,
+                               u.Camera_ngeliatin_ibu_dan_anak_3, u.Camera_ngeliatin_anak_dan_prayer_hand_6,
+                               u.Camera_ngeliatin_anak_dan_prayer_hand_4})
+        cam_off(camera);
+    place(u, 8);
+    head(u.sc_Gerakan_Player, 0);
+    seated(u, 0, 3);
+    material(u, 10);
+    if (auto* r = u.sc_Raycast) set_active(r->kapak_di_tangan_player, true);
+    u.show_task(11);
+}
+
+void homework_done(U& u) {
+    u.show_task(13);
+    if (auto* r = u.sc_Raycast) tag(r->pensil_di_tangan, "benda");
+    tag(u.pintu_kamar, "pintu");
+    u.movement_on();
+    if (auto* mother = u.sc_Gerakan_Ibu)
+        if (!mother->head_aim.empty() && mother->head_aim[0]) mother->head_aim[0]->weight = 0;
+    u.level_bola_balance = 1;
+}
+
+void task_and_free(U& u, GameObject* to_tag, int task) {
+    tag(to_tag, "benda");
+    u.movement_on();
+    u.show_task(task);
+    touch(u, true);
+}
+
+const EndAction end_actions[] = {
+    {{0}, [](U& u) { u.munculkan_skenario(1); }},
+    {{1}, [](U& u) {
+         u.gerakan_ibunya(2);
+         if (auto* r = u.sc_Raycast) r->maxDistance = 2;
+         u.hilangkan_run();
+     }},
+    {{2}, [](U& u) {
+         u.gerakan_ibunya(5);
+         u.hilangkan_run();
+     }},
+    {{3}, [](U& u) {
+         u.proses_buka_kado();
+         u.hilangkan_run();
+     }},
+    {{4}, [](U& u) {
+         u.proses_rizud_mulai_joget();
+         u.hilangkan_run();
+     }},
+    {{5}, [](U& u) {
+         u.proses_rizud_berhenti_joget();
+         u.hilangkan_run();
+     }},
+    {{6}, [](U& u) {
+         u.proses_rizud_lempar_batu();
+         u.hilangkan_run();
+     }},
+    {{7}, [](U& u) { u.hilangkan_run(); }},
+    {{8}, [](U& u) {
+         show_pointer();
+         if (auto* s = u.sc_ScrollViewLimiter) s->munculkan_panel_tanya_balas_koment();
+         u.hilangkan_run();
+     }},
+    {{81, 82}, [](U& u) {
+         clip(u, 20);
+         u.munculkan_skenario(9);
+         hide_pointer();
+         u.hilangkan_run();
+     }},
+    {{9}, [](U& u) { scenario_and_hide_run(u, 11); }},
+    {{10}, [](U& u) { scenario_and_hide_run(u, 12); }},
+    {{11}, [](U& u) { scenario_and_hide_run(u, 13); }},
+    {{12}, [](U& u) { scenario_and_hide_run(u, 14); }},
+    {{13}, the_axe_is_ready},
+    {{14}, [](U& u) { u.munculkan_skenario(20); }},
+    {{15, 16}, [](U& u) { u.munculkan_skenario(22); }},
+    {{17}, [](U& u) {
+         u.level_bola_balance = 2;
+         u.munculkan_skenario(22);
+     }},
+    {{18}, [](U& u) { u.munculkan_Panel_pilihan_2(true); }},
+    {{19, 20}, [](U& u) { u.munculkan_skenario(27); }},
+    {{31}, [](U& u) { u.munculkan_skenario(0); }},
+    {{32}, [](U& u) {
+         music_fade_out(u, 0.0075f);
+         u.munculkan_skenario(1);
+     }},
+    {{33}, [](U& u) { u.munculkan_skenario(2); }},
+    {{34}, [](U& u) { u.munculkan_skenario(3); }},
+    {{35}, [](U& u) { u.munculkan_skenario(4); }},
+    {{36}, [](U& u) {
+         if (auto* him = u.sc_Gerakan_The_Davide_Voda) him->siap_menggerinda_tangan();
+         touch(u, false);
+     }},
+    {{37}, [](U& u) { u.munculkan_skenario(6); }},
+    {{38}, [](U& u) {
+         if (auto* r = u.sc_Raycast) {
+             tag(r->buku_tulis_kebuka, "benda");
+             set_active(r->nasi_goreng, true);
+         }
+         u.movement_on();
+     }},
+    {{39}, [](U& u) { u.munculkan_skenario(7); }},
+    {{40}, [](U& u) {
+         if (auto* r = u.sc_Raycast) r->siap_lari_dari_rizud();
+         u.kec_fade_in = 0.035f;
+         music(u, 0);
+         u.show_task(12);
+         u.movement_on();
+     }},
+    {{41}, [](U& u) { u.munculkan_skenario(4); }},
+    {{42}, [](U& u) { u.movement_on(); }},
+    {{43}, [](U& u) {
+         touch(u, false);
+         clip(u, 0);
+         u.proses_ditabrak_mobil();
+     }},
+    {{44}, [](U& u) {
+         touch(u, false);
+         u.munculkan_skenario(2);
+     }},
+    {{45}, homework_done},
+    {{46}, [](U& u) { task_and_free(u, u.iphone7_di_tangan, 14); }},
+    {{47}, [](U& u) { task_and_free(u, u.arah_panah_anak_di_atas_kasur, 15); }},
+    {{48}, [](U& u) { u.munculkan_skenario(4); }},
+    {{49}, [](U& u) {
+         show_pointer();
+         cam_off(u.Camera_ngeliatin_anak_dan_prayer_hand_1);
+         set_active(u.batu_di_tangan_rizud, true);
+         touch(u, false);
+     }},
+    {{50}, [](U& u) {
+         place(u, 14);
+         cam_off(u.Camera_memulai_teror_1);
+         u.movement_on();
+     }},
+    {{51}, [](U& u) {
+         if (GameObject* detector = u.cube_pendeteksi2x) head(detector->get_component<sc_gerakan_vedez_habis_dijahit>(), 0);
+         u.movement_on();
+         set_active(u.arah_panah_anak_di_atas_kasur, true);
+         u.show_task(16);
+     }},
+    {{52}, [](U& u) {
+         u.munculkan_skenario(6);
+         touch(u, false);
+     }},
+    {{53}, [](U& u) {
+         u.munculkan_skenario(9);
+         touch(u, false);
+     }},
+};
 
 }  // namespace
 
 void sc_script_utama::run_end_action() {
-    if (!sc_Isi_Dialog) return;
-    const sc_isi_dialog& d = *sc_Isi_Dialog;
-    const auto is = [&](int id) { return d.id_dialog == id; };
-    const auto touch = [&](bool on) {
-        with(setting_Player, [&](setting_player& p) { p.aktifkan_analog_touchscreen(on); });
-    };
-    const auto place = [&](int location) {
-        with(setting_Player, [&](setting_player& p) { p.pindahkan_player_ke_lokasi(location); });
-    };
-    sc_raycast* raycast = sc_Raycast;
-
-    if (is(0)) munculkan_skenario(1);
-    if (is(1)) {
-        gerakan_ibunya(2);
-        with(raycast, [](sc_raycast& r) { r.maxDistance = 2; });
-        hilangkan_run();
-    }
-    if (is(2)) {
-        gerakan_ibunya(5);
-        hilangkan_run();
-    }
-    if (is(3)) {
-        proses_buka_kado();
-        hilangkan_run();
-    }
-    if (is(4)) {
-        proses_rizud_mulai_joget();
-        hilangkan_run();
-    }
-    if (is(5)) {
-        proses_rizud_berhenti_joget();
-        hilangkan_run();
-    }
-    if (is(6)) {
-        proses_rizud_lempar_batu();
-        hilangkan_run();
-    }
-    if (is(7)) hilangkan_run();
-    if (is(8)) {
-        show_pointer();
-        with(sc_ScrollViewLimiter, [](vid::sc_ScrollViewLimiter& s) { s.munculkan_panel_tanya_balas_koment(); });
-        hilangkan_run();
-    }
-    if (is(81) || is(82)) {
-        play_clip_once(audioSource_singkat, 20);
-        munculkan_skenario(9);
-        hide_pointer();
-        hilangkan_run();
-    }
-    if (is(9)) {
-        munculkan_skenario(11);
-        hilangkan_run();
-    }
-    if (is(10)) {
-        munculkan_skenario(12);
-        hilangkan_run();
-    }
-    if (is(11)) {
-        munculkan_skenario(13);
-        hilangkan_run();
-    }
-    if (is(12)) {
-        munculkan_skenario(14);
-        hilangkan_run();
-    }
-    if (is(13)) {
-        if (on_handheld()) touch(true);
-        for (GameObject* camera : {Camera_ngeliatin_ibu_dan_anak_1, Camera_ngeliatin_ibu_dan_anak_2,
-                                   Camera_ngeliatin_ibu_dan_anak_3, Camera_ngeliatin_anak_dan_prayer_hand_6,
-                                   Camera_ngeliatin_anak_dan_prayer_hand_4})
-            set_active(camera, false);
-        place(8);
-        with(sc_Gerakan_Player, [](sc_gerakan_player& p) {
-            p.ganti_arah_kepala(0);
-            with(p.anim_cc_player_duduk, [](Animator& a) {
-                a.set_integer("aksi", 0);
-                a.set_integer("aksi2", 3);
-            });
-            p.ganti_material(10);
-        });
-        with(raycast, [](sc_raycast& r) { set_active(r.kapak_di_tangan_player, true); });
-        show_task(11);
-    }
-    if (is(14)) munculkan_skenario(20);
-    if (is(15) || is(16)) munculkan_skenario(22);
-    if (is(17)) {
-        level_bola_balance = 2;
-        munculkan_skenario(22);
-    }
-    if (is(18)) munculkan_Panel_pilihan_2(true);
-    if (is(19) || is(20)) munculkan_skenario(27);
-    if (is(31)) munculkan_skenario(0);
-    if (is(32)) {
-        kec_fade_out = 0.0075f;
-        fade_out_musik = true;
-        munculkan_skenario(1);
-    }
-    if (is(33)) munculkan_skenario(2);
-    if (is(34)) munculkan_skenario(3);
-    if (is(35)) munculkan_skenario(4);
-    if (is(36)) {
-        with(sc_Gerakan_The_Davide_Voda, [](sc_gerakan_the_davide_voda& a) { a.siap_menggerinda_tangan(); });
-        touch(false);
-    }
-    if (is(37)) munculkan_skenario(6);
-    if (is(38)) {
-        with(raycast, [](sc_raycast& r) {
-            tag(r.buku_tulis_kebuka, "benda");
-            set_active(r.nasi_goreng, true);
-        });
-        movement_on();
-    }
-    if (is(39)) munculkan_skenario(7);
-    if (is(40)) {
-        with(raycast, [](sc_raycast& r) { r.siap_lari_dari_rizud(); });
-        kec_fade_in = 0.035f;
-        mainkan_musik(0);
-        show_task(12);
-        movement_on();
-    }
-    if (is(41)) munculkan_skenario(4);
-    if (is(42)) movement_on();
-    if (is(43)) {
-        touch(false);
-        play_clip_once(audioSource_singkat, 0);
-        proses_ditabrak_mobil();
-    }
-    if (is(44)) {
-        touch(false);
-        munculkan_skenario(2);
-    }
-    if (is(45)) {
-        show_task(13);
-        with(raycast, [](sc_raycast& r) { tag(r.pensil_di_tangan, "benda"); });
-        tag(pintu_kamar, "pintu");
-        movement_on();
-        with(sc_Gerakan_Ibu, [](sc_gerakan_ibu& ibu) {
-            if (!ibu.head_aim.empty()) with(ibu.head_aim[0], [](HeadAim& h) { h.weight = 0; });
-        });
-        level_bola_balance = 1;
-    }
-    if (is(46)) {
-        tag(iphone7_di_tangan, "benda");
-        movement_on();
-        show_task(14);
-        touch(true);
-    }
-    if (is(47)) {
-        tag(arah_panah_anak_di_atas_kasur, "benda");
-        movement_on();
-        show_task(15);
-        touch(true);
-    }
-    if (is(48)) munculkan_skenario(4);
-    if (is(49)) {
-        show_pointer();
-        set_active(Camera_ngeliatin_anak_dan_prayer_hand_1, false);
-        set_active(batu_di_tangan_rizud, true);
-        touch(false);
-    }
-    if (is(50)) {
-        place(14);
-        set_active(Camera_memulai_teror_1, false);
-        movement_on();
-    }
-    if (is(51)) {
-        GameObject* vedez = cube_pendeteksi2x;
-        with(vedez ? vedez->get_component<sc_gerakan_vedez_habis_dijahit>() : nullptr,
-             [](sc_gerakan_vedez_habis_dijahit& v) { v.ganti_arah_kepala(0); });
-        movement_on();
-        set_active(arah_panah_anak_di_atas_kasur, true);
-        show_task(16);
-    }
-    if (is(52)) {
-        munculkan_skenario(6);
-        touch(false);
-    }
-    if (is(53)) {
-        munculkan_skenario(9);
-        touch(false);
+    for (const EndAction& action : end_actions) {
+        if (!sc_Isi_Dialog) return;
+        const int id = sc_Isi_Dialog->id_dialog;
+        if (id == action.ids.id || id == action.ids.also) action.run(*this);
     }
 }
 

@@ -17,14 +17,17 @@ void sc_isi_dialog_terjemahan_lain::isi_terjemahan() {
     const int language = current_language();
     if (language < 3 || language > 6) return;
     const TextTables& tables = text_tables();
-    for (int k = 1; k <= translation_count; ++k) array_text_terjemahan[std::size_t(k)] = tables.translation(language, k);
+    // The array is a public field: a script may have shortened it, and entries past its end
+    // are simply not there to fill.
+    for (std::size_t k = 1; k <= std::size_t(translation_count) && k < array_text_terjemahan.size(); ++k)
+        array_text_terjemahan[k] = tables.translation(language, int(k));
 }
 
 void sc_isi_dialog_terjemahan_lain::isi_terjemahan_lain(int n) {
     if (current_language() < 3) return;
     isi_terjemahan();
-    // Lines only ask for 1..422; anything outside the array (a script, a bad table) is ignored.
-    if (n < 0 || n >= array_size) return;
+    // Lines only ask for 1..422; anything outside the array as it is now is ignored.
+    if (n < 0 || std::size_t(n) >= array_text_terjemahan.size()) return;
     with(sc_Isi_Dialog, [&](sc_isi_dialog& d) { d.dialognya = array_text_terjemahan[std::size_t(n)]; });
 }
 

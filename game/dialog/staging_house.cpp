@@ -10,7 +10,7 @@
 
 namespace vid {
 
-using namespace staging;
+using namespace steps;
 
 namespace {
 

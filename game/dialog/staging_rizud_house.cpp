@@ -9,7 +9,7 @@
 
 namespace vid {
 
-using namespace staging;
+using namespace steps;
 
 namespace {
 
@@ -224,7 +224,7 @@ bool stage_rizud_house_line(sc_isi_dialog& d, sc_script_utama& u, int id, int li
     case 34: to_the_bathroom(d, u, line); return true;
     case 35: the_grinder(d, u, line); return true;
     case 36:
-        if (line == 0) staging::end(d);
+        if (line == 0) steps::end(d);
         return true;
     case 37: the_second_cut(d, u, line); return true;
     default: return false;

@@ -10,7 +10,7 @@
 
 namespace vid {
 
-using namespace staging;
+using namespace steps;
 
 namespace {
 
@@ -197,7 +197,7 @@ bool stage_shop_line(sc_isi_dialog& d, sc_script_utama& u, int id, int line) {
     case 50: the_cola(d, u, line); return true;
     case 51: the_cutlery(d, u, line); return true;
     case 52:
-        if (line == 1) staging::end(d);
+        if (line == 1) steps::end(d);
         return true;
     case 53: vedez_as_he_was(d, u, line); return true;
     default: return false;

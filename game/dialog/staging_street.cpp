@@ -8,7 +8,7 @@
 
 namespace vid {
 
-using namespace staging;
+using namespace steps;
 
 namespace {
 
@@ -138,13 +138,13 @@ bool stage_street_line(sc_isi_dialog& d, sc_script_utama& u, int id, int line) {
     case 40: caught(d, u, line); return true;
     case 41: rizud_lets_go(d, u, line); return true;
     case 42:
-        if (line == 2) staging::end(d);
+        if (line == 2) steps::end(d);
         return true;
     case 43: the_cat(d, u, line); return true;
     case 44:
         if (line == 0) {
             next(u, 3);
-            staging::end(d);
+            steps::end(d);
         }
         return true;
     default: return false;

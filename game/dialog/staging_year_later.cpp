@@ -3,7 +3,7 @@
 
 namespace vid {
 
-using namespace staging;
+using namespace steps;
 
 bool stage_year_later_line(sc_isi_dialog& d, sc_script_utama& u, int id, int line) {
     switch (id) {

@@ -1,10 +1,9 @@
-// The director's scenarios and story sequences, which come with the scenario and story work.
+// The director's story sequences, which come with the story work.
 #include "game/flow/pending.h"
 #include "game/flow/sc_script_utama.h"
 
 namespace vid {
 
-Sequence sc_script_utama::proses_munculkan_skenarionya(int) { PENDING_OPERATION(); co_return; }
 Sequence sc_script_utama::proses_awal_game() { PENDING_OPERATION(); co_return; }
 Sequence sc_script_utama::proses_rizud_ngasih_kado() { PENDING_OPERATION(); co_return; }
 Sequence sc_script_utama::proses_buka_kado() { PENDING_OPERATION(); co_return; }

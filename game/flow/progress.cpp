@@ -7,6 +7,9 @@ namespace vid {
 void seed_first_run(SeedingVariant variant) {
     Store& s = store();
     if (!s.get_string("id_player").empty()) return;
+    // One write for all of them: a start killed half-way must not leave the marker without the
+    // values, or seeding would never run again and the sensitivity would read 0 for good.
+    Store::Batch batch(s);
     s.set_string("id_player", "asd");
     s.set_int("id_bahasa", 0);
     s.set_int("id_dialog", 0);

@@ -10,6 +10,7 @@
 #include "game/actors/sc_gerakan_the_davide_voda.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "game/flow/music_fade.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_setting_utama_adegan.h"
 #include "game/interaction/sc_raycast.h"
@@ -42,7 +43,7 @@ void sc_script_utama::update() {
     run_typewriter();
     if (on_desktop()) read_keys();
     if (pintu_bel_bunyi && !buka_pintu) proses_bel_pintu_bunyi();
-    step_music_fades();
+    step_music_fade(*this, musiknya_yg_mau_difade);
 }
 
 void sc_script_utama::read_keys() {
@@ -78,24 +79,6 @@ Sequence sc_script_utama::proses_bel_pintu_bunyi() {
     if (buka_pintu) co_return;
     play_clip_once(audioSource_singkat, 0);
     pintu_bel_bunyi = true;
-}
-
-void sc_script_utama::step_music_fades() {
-    const auto step = [&](float change) {
-        timer_musik -= delta_time();
-        if (timer_musik > 0) return;
-        timer_musik += time_peralpa;
-        volume_musik += change;
-        with(musiknya_yg_mau_difade, [&](AudioSource& s) { s.volume = volume_musik; });
-    };
-    if (fade_in_musik) {
-        step(kec_fade_in);
-        if (volume_musik > 0.75f) fade_in_musik = false;
-    }
-    if (fade_out_musik) {
-        step(-kec_fade_out);
-        if (volume_musik < 0) fade_out_musik = false;
-    }
 }
 
 void sc_script_utama::mainkan_musik(int id) {

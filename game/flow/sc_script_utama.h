@@ -246,7 +246,6 @@ private:
     void opening(GameObject* hidden);
     void run_typewriter();
     void read_keys();
-    void step_music_fades();
     void run_end_action();
     void play_click();
     void start_balance_walk();

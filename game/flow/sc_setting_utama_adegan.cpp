@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
+#include "game/dialog/caption.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
-#include "game/dialog/text_tables.h"
 #include "game/flow/progress.h"
 
 namespace vid {
@@ -25,12 +25,7 @@ Sequence sc_setting_utama_adegan::proses_munculkan_task() {
     with(anim_textt_task, [](Animator& a) { a.set_integer("aksi", 1); });
     // The mouse hint on desktop, the drag hint on a phone; Portuguese keeps the table's words.
     const int id = on_desktop() ? 42 : 43;
-    with(sc_Isi_Dialog_Terjemahan_Lain, [&](sc_isi_dialog_terjemahan_lain& t) {
-        t.isi_terjemahan_perintilan(id);
-        with(Text_task, [&](Text& label) { label.text = t.string_terjemahan_perintilan; });
-    });
-    if (const std::string* own = text_tables().caller_text(current_language(), id))
-        with(Text_task, [&](Text& label) { label.text = *own; });
+    set_caption(Text_task, sc_Isi_Dialog_Terjemahan_Lain, id);
 }
 
 VID_REGISTER(sc_setting_utama_adegan) {

@@ -1,8 +1,7 @@
 // The task line on screen: shown with a new text and a fresh pop-in, re-shown as it was, or
 // hidden.
 #include "engine/core/engine.h"
-#include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
-#include "game/dialog/text_tables.h"
+#include "game/dialog/caption.h"
 #include "game/flow/sc_script_utama.h"
 
 namespace vid {
@@ -30,25 +29,12 @@ Sequence sc_script_utama::proses_ganti_tasknya() {
     with(pop_in(tasknya), [](Animator& a) { a.set_integer("aksi", 1); });
 }
 
-std::string sc_script_utama::ui_text(int id) {
-    std::string text;
-    with(sc_Isi_Dialog_Terjemahan_Lain, [&](sc_isi_dialog_terjemahan_lain& t) {
-        t.isi_terjemahan_perintilan(id);
-        text = t.string_terjemahan_perintilan;
-    });
-    if (const std::string* own = text_tables().caller_text(current_language(), id)) text = *own;
-    return text;
-}
+std::string sc_script_utama::ui_text(int id) { return localised_caption(sc_Isi_Dialog_Terjemahan_Lain, id); }
 
 void sc_script_utama::show_task(int id) {
-    std::string text;
-    with(sc_Isi_Dialog_Terjemahan_Lain, [&](sc_isi_dialog_terjemahan_lain& t) {
-        t.isi_terjemahan_perintilan(id);
-        text = t.string_terjemahan_perintilan;
-    });
-    muncul_atau_tidak_task(1, 1, text);
+    muncul_atau_tidak_task(1, 1, ui_table_text(sc_Isi_Dialog_Terjemahan_Lain, id));
     // Languages 0 to 3 show the caller's own words; the pop-in starts again in the same frame.
-    if (const std::string* own = text_tables().caller_text(current_language(), id)) muncul_atau_tidak_task(1, 1, *own);
+    if (const std::string* own = own_caption(id)) muncul_atau_tidak_task(1, 1, *own);
 }
 
 }  // namespace vid

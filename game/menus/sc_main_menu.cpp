@@ -12,8 +12,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
+#include "game/actors/material_variants.h"
+#include "game/dialog/caption.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "game/dialog/text_tables.h"
+#include "game/flow/music_fade.h"
 #include "game/flow/progress.h"
 #include "game/menus/links.h"
 #include "game/player/sc_camera_bergetar.h"
@@ -134,27 +137,13 @@ void sc_main_menu::start() {
 }
 
 void sc_main_menu::update() {
-    fade_music();
+    step_music_fade(*this, audioSource_musik);
     if (!ganti_mat_kado) return;
     const int tamat = store().get_int("sudah_tamat");
     if (tamat == 0)
         proses_ganti_mat_kado();
     else if (tamat == 1)
         proses_ganti_anim_rizud();
-}
-
-// One fade step every `time_peralpa` seconds: in to just past 0.75, out to just below 0.
-void sc_main_menu::fade_music() {
-    auto step = [&](float change) {
-        timer_musik -= delta_time();
-        if (timer_musik > 0) return false;
-        timer_musik += time_peralpa;
-        volume_musik += change;
-        with(audioSource_musik, [&](AudioSource& music) { music.volume = std::clamp(volume_musik, 0.0f, 1.0f); });
-        return true;
-    };
-    if (fade_in_musik && step(kec_fade_in) && volume_musik > 0.75f) fade_in_musik = false;
-    if (fade_out_musik && step(-kec_fade_out) && volume_musik < 0) fade_out_musik = false;
 }
 
 void sc_main_menu::play_click() {
@@ -170,16 +159,7 @@ void sc_main_menu::show_only_panel(GameObject* panel) {
 void sc_main_menu::start_fade_out() { fade_out_musik = true; }
 
 // The UI text table's entry first, then for languages 0 to 3 the menu's own caption.
-void sc_main_menu::set_caption(Text* label, int ui_text_id) {
-    if (!label) return;
-    with(sc_Isi_Dialog_Terjemahan_Lain, [&](sc_isi_dialog_terjemahan_lain& table) {
-        table.isi_terjemahan_perintilan(ui_text_id);
-        label->text = table.string_terjemahan_perintilan;
-    });
-    const int language = store().get_int("id_bahasa");
-    if (language < 0 || language > 3) return;
-    if (const std::string* own = text_tables().caller_text(language, ui_text_id)) label->text = *own;
-}
+void sc_main_menu::set_caption(Text* label, int ui_text_id) { ::vid::set_caption(label, sc_Isi_Dialog_Terjemahan_Lain, ui_text_id); }
 
 void sc_main_menu::munculkan_peringatan(int id) {
     id_play = id;
@@ -370,16 +350,9 @@ void sc_main_menu::ganti_glitch() {
 
 // The gift's two slots get the clean pair (0, 1) or the bloody pair (2, 3).
 void sc_main_menu::ganti_material() {
-    with(mesh_render_kado, [&](MeshRenderer& gift) {
-        mats = gift.materials;
-        if (mats.size() < 2) mats.resize(2, nullptr);
-        const int first = id_mat_kado == 0 ? 0 : id_mat_kado == 1 ? 2 : -1;
-        if (first >= 0) {
-            mats[0] = entry(mat_kado, first);
-            mats[1] = entry(mat_kado, first + 1);
-            gift.materials = mats;
-        }
-    });
+    const int first = id_mat_kado == 0 ? 0 : id_mat_kado == 1 ? 2 : -1;
+    if (first >= 0) set_materials(mesh_render_kado, {{0, entry(mat_kado, first)}, {1, entry(mat_kado, first + 1)}});
+    if (mesh_render_kado) mats = mesh_render_kado->materials;
     id_yy += 1;
     id_mat_kado = id_yy % 2;
 }

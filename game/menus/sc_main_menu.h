@@ -140,7 +140,6 @@ private:
     void play_click();
     void show_only_panel(GameObject* panel);
     void start_fade_out();
-    void fade_music();
     void set_caption(Text* label, int ui_text_id);
 };
 

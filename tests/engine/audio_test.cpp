@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_recipe.h"
@@ -139,6 +142,51 @@ TEST(AudioWav, RefusesWhatItCannotRead) {
     std::string error;
     EXPECT_FALSE(decode_ogg("OggS but not really", clip, error));
     EXPECT_NE(error.find("Ogg Vorbis"), std::string::npos);
+}
+
+std::string fixture_bytes(const std::string& name) {
+    std::ifstream in(std::string(VIDIRU_TEST_DIR) + "/fixtures/audio/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(OggClips, RealFileDecodesAndDamagedCopiesAreRefusedByName) {
+    AudioClip tone;
+    std::string error;
+    ASSERT_TRUE(decode_ogg(fixture_bytes("tone.ogg"), tone, error)) << error;
+    EXPECT_EQ(tone.channels, 1);
+    EXPECT_EQ(tone.sample_rate, 22050);
+    EXPECT_NEAR(tone.length(), 0.6, 0.01);
+    EXPECT_GT(rms(tone), 0.1);
+
+    // In content, a damaged copy is refused with its file name like any other broken file.
+    const std::string root = test::temp_dir();
+    std::filesystem::create_directories(root + "/audio");
+    for (const char* name : {"tone_cut_short", "tone_bad_header", "tone_bad_setup", "tone_bad_page"}) {
+        std::filesystem::copy_file(std::string(VIDIRU_TEST_DIR) + "/fixtures/audio/" + name + ".ogg",
+                                   root + "/audio/" + name + ".ogg");
+        error.clear();
+        EXPECT_EQ(load_audio_clip(root, name, error), nullptr) << name;
+        EXPECT_NE(error.find(root + "/audio/" + name + ".ogg: "), std::string::npos) << error;
+        EXPECT_NE(error.find("Ogg Vorbis"), std::string::npos) << error;
+    }
+}
+
+TEST(OggClips, MutatedFilesNeverCrashTheDecoder) {
+    const std::string good = fixture_bytes("tone.ogg");
+    ASSERT_FALSE(good.empty());
+    std::mt19937 random(280);
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes = good;
+        const int changes = 1 + int(random() % 8);
+        for (int i = 0; i < changes; ++i) bytes[random() % bytes.size()] = char(random());
+        if (round % 5 == 0) bytes.resize(random() % bytes.size());
+        AudioClip clip;
+        std::string error;
+        if (decode_ogg(bytes, clip, error))
+            EXPECT_EQ(clip.samples.size() % std::size_t(clip.channels), 0u);
+        else
+            EXPECT_FALSE(error.empty());
+    }
 }
 
 TEST(AudioClips, ScenesNameClipsByFileOrRecipeAndBrokenOnesAreRefused) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -51,7 +52,7 @@ TEST(ScriptRunner, PrintsTheLastRequestedScene) {
 
 TEST(ScriptRunner, FailuresStopTheRunWithStatusOneAndTheLine) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* mentions;
     } cases[] = {
         {"frames 1\nexpect store id_player == someone\n", ":2:"},
@@ -64,6 +65,15 @@ TEST(ScriptRunner, FailuresStopTheRunWithStatusOneAndTheLine) {
         {"wait nan\n", "usage: wait"},
         {"wait inf\n", "usage: wait"},
         {"store set id_bahasa int 4294967297\n", "usage: store"},
+        {"frames 1000000000000\n", "usage: frames"},
+        {"wait 1000000000000000\n", "usage: wait"},
+        {"frames 1\nexpect quit\n", "expected the game to have quit"},
+        // The exit button quits: the lines after it cannot run and must not pass unnoticed.
+        {"wait 10.6\nframes 1\ncall sc_main_menu.fungsi_tombol_exit\n# gone\nexpect scene == nowhere\n",
+         ":5: expect scene == nowhere\n  the game quit at line 3"},
+        {"wait 10.6\ncall sc_main_menu.fungsi_tombol_exit\nexpect quit\nprint scene\n", ":4:"},
+        {"frames 1\n" + std::string(70000, 'x') + "\nprint scene\n", ":2:"},
+        {"call sc_splash_screen.fungsi_restart " + std::string(60000, '[') + "\n", "nests more than 256 deep"},
     };
     for (const auto& c : cases) {
         const GameRun r = run_game(c.script);
@@ -82,6 +92,29 @@ TEST(ScriptRunner, PrintsFieldsActiveFlagsAndStoreValues) {
         "expect time > 0\n");
     EXPECT_EQ(r.status, 0) << r.log;
     EXPECT_EQ(r.out, "scene_rumah_rizud\n3\n\ntrue\nUntagged\nsplash_screen\nsplash_screen\n");
+}
+
+TEST(ScriptRunner, ScriptThatMeansToQuitSaysSoAndByteOrderMarkIsNotACommand) {
+    const GameRun quits = run_game("\xEF\xBB\xBFprint scene\nwait 10.6\nframes 1\nclick Button_exit_game\nexpect quit\n");
+    EXPECT_EQ(quits.status, 0) << quits.log;
+    EXPECT_EQ(quits.out, "splash_screen\n");
+}
+
+TEST(ScriptRunner, MalformedOptionsAreRefusedWithStatusTwo) {
+    const std::string dir = test::temp_dir();
+    for (const std::string& args : std::vector<std::string>{"--frames 5x", "--frames -5", "--frames 99999999999999", "--frames ''",
+                                                            "--seed -1", "--seed 4294967296", "--seed 1e3",
+                                                            "--script " + dir}) {
+        const std::string cmd = std::string(VIDIRU_BINARY) + " --headless --store " + dir + "/store.json " + args +
+                                " >/dev/null 2>" + dir + "/err.txt";
+        const int status = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << args;
+        std::stringstream err;
+        err << std::ifstream(dir + "/err.txt").rdbuf();
+        EXPECT_NE(err.str().find(args.substr(0, args.find(' '))), std::string::npos) << args << ": " << err.str();
+    }
+    const std::string ok = std::string(VIDIRU_BINARY) + " --headless --store " + dir + "/store.json --seed 4294967295 --frames 3";
+    EXPECT_EQ(std::system(ok.c_str()), 0);
 }
 
 TEST(ScriptRunner, HelpFitsOneScreen) {

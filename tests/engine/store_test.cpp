@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "engine/store/store.h"
@@ -66,6 +68,138 @@ TEST(Store, DamagedFileIsSetAsideAndTheGameStartsClean) {
         s.set_string("id_player", "asd");  // and the fresh store works
         EXPECT_EQ(Store(path).get_string("id_player"), "asd");
     }
+}
+
+TEST(Store, EveryDamagedCopyKeepsItsOwnName) {
+    const std::string dir = test::temp_dir();
+    const std::string path = dir + "/progress.json";
+    for (int i = 0; i < 3; ++i) {
+        std::ofstream(path, std::ios::binary) << "{ damaged " << i;
+        Store s(path);
+        EXPECT_EQ(s.get_int("x"), 0);
+    }
+    EXPECT_EQ(damaged_files(dir), 3);
+}
+
+TEST(Store, OversizedFileIsDamagedAndReadNoFurther) {
+    const std::string dir = test::temp_dir();
+    const std::string path = dir + "/progress.json";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "{\"big\": \"" << std::string(std::size_t(Store::max_file_size), 'x') << "\"}";
+    }
+    Store s(path);
+    EXPECT_EQ(s.get_string("big"), "");
+    EXPECT_TRUE(s.saving());
+    EXPECT_EQ(damaged_files(dir), 1);
+}
+
+// A store that is there but cannot be read is not damage: it stays as it is, and the run saves
+// nothing rather than replacing the player's progress with first-run values.
+TEST(Store, UnreadableStoreIsLeftAloneAndNothingIsSaved) {
+    const std::string dir = test::temp_dir();
+    const std::string kept = "{\"id_player\": \"asd\", \"id_cekpoin\": 2}\n";
+    auto contents = [](const std::string& path) {
+        std::stringstream text;
+        text << std::ifstream(path, std::ios::binary).rdbuf();
+        return text.str();
+    };
+
+    // No read permission (a child without root's powers, as the player would be).
+    const std::string locked = dir + "/locked/progress.json";
+    fs::create_directories(dir + "/locked");
+    fs::permissions(dir + "/locked", fs::perms::all);
+    std::ofstream(locked) << kept;
+    fs::permissions(locked, fs::perms::none);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        Store s(locked);
+        s.set_int("id_cekpoin", 0);
+        _exit(!s.saving() && s.problem().find("cannot be read") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(contents(locked), kept);
+    EXPECT_EQ(damaged_files(dir + "/locked"), 0);
+
+    // A pipe or a folder at the store's path: the start must not wait on it or move it.
+    const std::string pipe = dir + "/pipe/progress.json";
+    fs::create_directories(dir + "/pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = dir + "/folder/progress.json";
+    fs::create_directories(folder);
+    for (const std::string& path : {pipe, folder}) {
+        Store s(path);
+        EXPECT_FALSE(s.saving()) << path;
+        EXPECT_NE(s.problem().find("not a regular file"), std::string::npos) << s.problem();
+        s.set_string("id_player", "asd");
+        EXPECT_FALSE(fs::is_regular_file(path)) << path;
+        EXPECT_EQ(damaged_files(fs::path(path).parent_path()), 0) << path;
+    }
+}
+
+TEST(Store, SecondCopyOfTheGameReadsButDoesNotWrite) {
+    const std::string path = test::temp_dir() + "/progress.json";
+    Store first(path);
+    first.set_int("id_bahasa", 3);
+    {
+        Store second(path);
+        EXPECT_EQ(second.get_int("id_bahasa"), 3);
+        EXPECT_FALSE(second.saving());
+        EXPECT_NE(second.problem().find("another copy"), std::string::npos) << second.problem();
+        second.set_int("id_bahasa", 5);
+        first.set_int("id_cekpoin", 1);
+    }
+    EXPECT_TRUE(first.saving());
+    first.set_int("sudah_tamat", 1);
+}
+
+TEST(Store, WritesNeverGoThroughALinkBesideTheStore) {
+    const std::string dir = test::temp_dir();
+    const std::string path = dir + "/progress.json";
+    const std::string victim = dir + "/victim.txt";
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, path + ".tmp");
+    {
+        Store s(path);
+        s.set_int("id_bahasa", 2);
+        s.set_string("nama_scene", "scene_panti");
+    }
+    std::stringstream text;
+    text << std::ifstream(victim).rdbuf();
+    EXPECT_EQ(text.str(), "precious");
+    EXPECT_EQ(Store(path).get_int("id_bahasa"), 2);
+    // Nothing of ours is left behind but the store and its lock.
+    for (auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name == "progress.json" || name == "progress.json.lock" || name == "victim.txt" ||
+                    name == "progress.json.tmp")
+            << name;
+    }
+}
+
+TEST(Store, BatchReachesTheFileInOneWrite) {
+    const std::string path = test::temp_dir() + "/progress.json";
+    Store s(path);
+    {
+        Store::Batch batch(s);
+        s.set_string("id_player", "asd");
+        EXPECT_EQ(s.get_string("id_player"), "asd");  // readable at once
+        s.set_int("mouse_sensitivity", 25);
+        {
+            Store::Batch inner(s);
+            s.set_int("id_cekpoin", 0);
+        }
+        EXPECT_FALSE(fs::exists(path));  // nothing written until the outermost batch ends
+    }
+    const Store reader(path);
+    EXPECT_EQ(reader.get_string("id_player"), "asd");
+    EXPECT_EQ(reader.get_int("mouse_sensitivity"), 25);
+    EXPECT_TRUE(reader.has_key("id_cekpoin"));
 }
 
 TEST(Store, InvalidUtf8WrittenByCodeDoesNotBreakTheFile) {

@@ -2,6 +2,8 @@
 // fades and the desktop shortcuts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/minigames/sc_balance_code.h"
 #include "game/vehicle/RVK_Drivetrain.h"
 #include "tests/game/dialog_story_scene.h"
@@ -144,9 +146,10 @@ TEST(Director, MusicFadesShareOneVolume) {
     const float low = d.volume_musik;
     d.mainkan_musik(2);
     EXPECT_FLOAT_EQ(music.volume, 0);
-    // The first step comes when the shared step timer runs out.
-    ASSERT_GE(s.frames_until([&] { return music.volume != 0; }, 4), 0);
-    EXPECT_FLOAT_EQ(music.volume, low + d.kec_fade_in);
+    // The first step comes when the shared step timer runs out; the source plays it within 0..1.
+    ASSERT_GE(s.frames_until([&] { return d.volume_musik != low; }, 4), 0);
+    EXPECT_FLOAT_EQ(d.volume_musik, low + d.kec_fade_in);
+    EXPECT_FLOAT_EQ(music.volume, std::max(0.0f, low + d.kec_fade_in));
     s.seconds(1);
     EXPECT_TRUE(d.fade_in_musik);
     EXPECT_GT(music.volume, low + 3 * d.kec_fade_in);

@@ -1,7 +1,16 @@
 // The splash screen: first-run seeding, the edition flag, and the hand-over to the main menu.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
 #include "engine/core/log.h"
+#include "game/flow/progress.h"
 #include "tests/support/test_engine.h"
 
 namespace vid {
@@ -37,6 +46,39 @@ TEST(Splash, LeavesASeededStoreAlone) {
     EXPECT_EQ(s.get_int("id_bahasa"), 4);
     EXPECT_EQ(s.get_int("mouse_sensitivity"), 0);
     EXPECT_EQ(s.get_string("nama_scene"), "");
+}
+
+// A start killed while it seeds (or while the menu reseeds after a wipe) leaves either an
+// unseeded store, which the next start seeds, or a complete one: never the marker alone.
+TEST(Splash, SeedingKilledAtAnyMomentLeavesTheStoreWholeOrUnseeded) {
+    const std::string path = test::temp_dir() + "/progress.json";
+    std::mt19937 random(28);
+    int seeded = 0, unseeded = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::TestEngine t(path);
+            for (;;) {
+                t.engine.store().delete_all();
+                seed_first_run(round % 2 ? SeedingVariant::Splash : SeedingVariant::MainMenu);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(1000 + random() % 15000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const Store s(path);
+        if (s.get_string("id_player").empty()) {
+            ++unseeded;
+            continue;
+        }
+        ++seeded;
+        EXPECT_EQ(s.get_int("mouse_sensitivity"), 25) << "round " << round;
+        EXPECT_TRUE(s.holds_int("id_cekpoin") && s.holds_int("sudah_rating")) << "round " << round;
+        EXPECT_TRUE(s.has_key("nama_scene") || s.has_key("demo")) << "round " << round;
+    }
+    EXPECT_GT(seeded, 0);
 }
 
 TEST(Splash, DemoFlagFollowsTheSceneName) {

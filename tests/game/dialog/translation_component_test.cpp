@@ -2,6 +2,7 @@
 // the translation array, and the language read afresh at every lookup.
 #include <gtest/gtest.h>
 
+#include "game/dialog/sc_isi_dialog.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "game/dialog/text_tables.h"
 #include "tests/support/test_engine.h"
@@ -12,10 +13,13 @@ namespace {
 struct TranslationComponent : ::testing::Test {
     test::TestEngine t;
     sc_isi_dialog_terjemahan_lain* texts = nullptr;
+    sc_isi_dialog* lines = nullptr;
     void SetUp() override {
-        ASSERT_NE(t.load_text(R"({"objects": [{"name": "Texts", "components": [{"type": "sc_isi_dialog_terjemahan_lain"}]}]})"),
+        ASSERT_NE(t.load_text(R"({"objects": [{"name": "Texts", "components": [{"type": "sc_isi_dialog_terjemahan_lain", "sc_Isi_Dialog": "Lines"}]},
+                                           {"name": "Lines", "components": [{"type": "sc_isi_dialog"}]}]})"),
                   nullptr);
         texts = t.engine.scenes().active()->find_component<sc_isi_dialog_terjemahan_lain>();
+        lines = t.engine.scenes().active()->find_component<sc_isi_dialog>();
         t.frames(1);
     }
     std::string lookup(int language, int id, const std::string& before = "previous") {
@@ -73,6 +77,24 @@ TEST_F(TranslationComponent, TranslationArrayFollowsTheLanguageAndKeepsEntryZero
     // An index outside the array changes nothing and does not crash.
     texts->isi_terjemahan_lain(500);
     texts->isi_terjemahan_lain(-1);
+}
+
+TEST_F(TranslationComponent, ShortenedArrayIsFilledAndReadOnlyWithinItsLength) {
+    // The array is a public field a scene or script may set to any length.
+    t.engine.store().set_int("id_bahasa", 5);
+    for (std::size_t size : {0u, 1u, 3u, 422u, 423u}) {
+        texts->array_text_terjemahan.assign(size, "old");
+        texts->isi_terjemahan();
+        ASSERT_EQ(texts->array_text_terjemahan.size(), size);
+        for (std::size_t k = 1; k < size; ++k)
+            EXPECT_EQ(texts->array_text_terjemahan[k], text_tables().translation(5, int(k))) << size << "/" << k;
+        for (int n : {0, 2, 3, 422, 423, 499}) {
+            lines->dialognya = "before";
+            texts->isi_terjemahan_lain(n);
+            EXPECT_EQ(lines->dialognya, std::size_t(n) < size ? texts->array_text_terjemahan[std::size_t(n)] : "before")
+                << size << "/" << n;
+        }
+    }
 }
 
 TEST_F(TranslationComponent, SpeakerLabelsFollowTheLanguage) {

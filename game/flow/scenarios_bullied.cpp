@@ -1,0 +1,13 @@
+// The scenarios of The opening, where Rizud bullies Vidiru, ids 0 to 5.
+// Each scenario is a free coroutine over the director, one line per step (game/flow/steps.h).
+#include "game/flow/pending.h"
+#include "game/flow/scenarios.h"
+#include "game/flow/steps.h"
+
+namespace vid {
+
+using namespace steps;
+
+void run_bullied_scenario(sc_script_utama&, int) { PENDING_OPERATION(); }
+
+}  // namespace vid
