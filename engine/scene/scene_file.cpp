@@ -353,7 +353,7 @@ private:
             if (!keys.count(key)) return fail(src, p + "/" + key, "unknown key \"" + key + "\" in a connection");
             if (key != "argument" && !value.is_string()) return fail(src, p + "/" + key, "\"" + key + "\" is a string");
         }
-        for (const char* key : {"widget", "event", "target", "component", "operation"})
+        for (const char* key : {"widget", "event", "target", "operation"})
             if (!e.contains(key)) return fail(src, p, std::string("a connection needs \"") + key + "\"");
 
         ScopedResolver resolver(scene_, c.scope);
@@ -373,12 +373,31 @@ private:
 
         GameObject* target = resolver.find_object(e["target"].get<std::string>(), why);
         if (!target) return fail(src, p + "/target", "target: " + why);
-        const std::string type_name = e["component"].get<std::string>();
-        Component* comp = target->get_component(type_name);
-        if (!comp) return fail(src, p + "/component", "'" + target->path() + "' has no component " + type_name);
         const std::string op_name = e["operation"].get<std::string>();
-        const OpInfo* op = comp->type().find_op(op_name);
-        if (!op) return fail(src, p + "/operation", type_name + " has no operation \"" + op_name + "\"");
+        Component* comp = nullptr;
+        const OpInfo* op = nullptr;
+        if (e.contains("component")) {
+            const std::string type_name = e["component"].get<std::string>();
+            comp = target->get_component(type_name);
+            if (!comp) return fail(src, p + "/component", "'" + target->path() + "' has no component " + type_name);
+            op = comp->type().find_op(op_name);
+            if (!op) return fail(src, p + "/operation", type_name + " has no operation \"" + op_name + "\"");
+        } else {
+            // Without "component": the one component of the target that has the operation.
+            int found = 0;
+            for (auto& candidate : target->components())
+                if (const OpInfo* o = candidate->type().find_op(op_name)) {
+                    if (found++ == 0) {
+                        comp = candidate.get();
+                        op = o;
+                    }
+                }
+            if (found == 0)
+                return fail(src, p + "/operation", "'" + target->path() + "' has no component with \"" + op_name + "\"");
+            if (found > 1)
+                return fail(src, p + "/operation", "'" + target->path() + "' has " + std::to_string(found) +
+                                                       " components with \"" + op_name + "\": name the \"component\"");
+        }
 
         EventBinding binding{comp, op, false, Json()};
         if (e.contains("argument")) {
@@ -400,7 +419,7 @@ private:
     std::vector<PendingConnection> connections_;
 };
 
-std::unique_ptr<Scene> load_from_doc(Source src, const std::string& scene_name, int build_index,
+std::unique_ptr<Scene> load_from_doc(const Source& src, const std::string& scene_name, int build_index,
                                      const std::string& content_root, std::string& error) {
     auto scene = std::make_unique<Scene>(scene_name, build_index);
     Loader loader(*scene, content_root);
@@ -417,7 +436,7 @@ std::unique_ptr<Scene> load_scene_file(const std::string& path, const std::strin
                                        const std::string& content_root, std::string& error) {
     Source src{path, std::make_shared<JsonDoc>()};
     if (!load_json_file(path, *src.doc, error)) return nullptr;
-    return load_from_doc(std::move(src), scene_name, build_index, content_root, error);
+    return load_from_doc(src, scene_name, build_index, content_root, error);
 }
 
 std::unique_ptr<Scene> load_scene_text(const std::string& text, const std::string& label, const std::string& scene_name,
@@ -427,7 +446,7 @@ std::unique_ptr<Scene> load_scene_text(const std::string& text, const std::strin
         error = label + ":" + error;
         return nullptr;
     }
-    return load_from_doc(std::move(src), scene_name, -1, content_root, error);
+    return load_from_doc(src, scene_name, -1, content_root, error);
 }
 
 }  // namespace vid

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/scene/scene_format.h"
 #include "tools/kit/kit.h"
 
 namespace {
@@ -52,6 +53,17 @@ int main(int argc, char** argv) {
             const std::string now = read(root + "/" + path.substr(0, hash), ok);
             text = with_block(now, path.substr(hash + 1), text);
             path = path.substr(0, hash);
+        }
+        // Scenes and prefabs go out in the layout every committed scene file keeps.
+        const bool scene_file = (path.rfind("content/scenes/", 0) == 0 || path.rfind("content/prefabs/", 0) == 0) &&
+                                path.size() > 5 && path.substr(path.size() - 5) == ".json";
+        if (scene_file) {
+            std::string formatted, why;
+            if (!vid::format_scene_text(text, formatted, why)) {
+                std::fprintf(stderr, "vidiru_kit: %s: %s\n", path.c_str(), why.c_str());
+                return 1;
+            }
+            text = formatted;
         }
         const std::string full = root + "/" + path;
         if (check) {

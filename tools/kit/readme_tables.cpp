@@ -100,7 +100,10 @@ std::string controller_tables() {
         for (const Entry& e : c.entries) {
             auto it = descriptions().find(e.motion);
             const std::string what = it == descriptions().end() ? e.motion : it->second;
-            out += "| " + std::to_string(e.aksi) + (c.two ? " | " + std::to_string(e.aksi2) : "") + " | `" + e.state +
+            std::string state = e.state;  // a bar inside a table cell is written \|
+            for (std::size_t at = state.find('|'); at != std::string::npos; at = state.find('|', at + 2))
+                state.replace(at, 1, "\\|");
+            out += "| " + std::to_string(e.aksi) + (c.two ? " | " + std::to_string(e.aksi2) : "") + " | `" + state +
                    "` | " + what + " |\n";
         }
         out += "\n";
