@@ -54,9 +54,12 @@ TEST(PauseMenu, EscapeOpensItOnceAndFreezesTimeAndSound) {
     EXPECT_EQ(r.t.engine.store().get_int("lg_butuh_cursor"), 0) << "the menu does not claim the pointer for the story";
 
     const vec3 p = r.object("PlayerGame_PC").transform.position();
+    const quat facing = r.object("PlayerGame_PC").transform.rotation();
+    r.in().add_mouse_delta(vec2(200, 0));
     r.in().press_key(Key::W);
     r.frames(10);
     EXPECT_EQ(r.object("PlayerGame_PC").transform.position(), p) << "time stands still";
+    EXPECT_EQ(r.object("PlayerGame_PC").transform.rotation(), facing) << "and the mouse turns nothing";
     r.in().release_key(Key::W);
 
     for (Key k : {Key::Escape, Key::O}) {

@@ -126,6 +126,17 @@ TEST_F(Handheld, OneThumbWalksWhileTheOtherLooks) {
     EXPECT_NEAR(std::fmod(rig->transform.euler_angles().y - yaw + 360.0f, 360.0f), 40 * 0.25f, 1e-3f);
 }
 
+TEST_F(Handheld, ALookFingerUnderThePauseMenuTurnsNothing) {
+    r.in().touch_down(1, vec2(900, 400));
+    r.frames(1);
+    r.rig->fungsi_tombol_pause();
+    const float yaw = rig->transform.euler_angles().y;
+    r.in().touch_move(1, vec2(1000, 400));
+    r.frames(3);
+    EXPECT_EQ(rig->transform.euler_angles().y, yaw);
+    r.rig->fungsi_tombol_back_pause_menu();
+}
+
 TEST_F(Handheld, FrozenLooksOnlyWhenAllowed) {
     r.mover().bisa_gerak(false, true);
     const vec2 start = horizontal();
