@@ -36,11 +36,12 @@ struct Touch {
 
 enum class PointerLock { None, Confined, Locked };
 
-// Gamepad state for the vehicle controls (triggers 0..1, stick -1..1).
+// Gamepad state (triggers 0..1, sticks -1..1 with y up): the vehicle controls and walking.
 struct Gamepad {
     bool connected = false;
     float left_trigger = 0, right_trigger = 0;
     vec2 left_stick{0};
+    vec2 right_stick{0};
     bool south = false;
 };
 

@@ -180,6 +180,8 @@ void SdlWindow::read_gamepad(Input& input) {
     // Stick up is negative in SDL; the game's stick has y up.
     g.left_stick = {axis(SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTX)),
                     -axis(SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_LEFTY))};
+    g.right_stick = {axis(SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_RIGHTX)),
+                     -axis(SDL_GameControllerGetAxis(pad_, SDL_CONTROLLER_AXIS_RIGHTY))};
     g.south = SDL_GameControllerGetButton(pad_, SDL_CONTROLLER_BUTTON_A) != 0;
 }
 

@@ -15,6 +15,8 @@ VID_REGISTER(sc_gerakan_the_davide_voda) {
     FIELD(anim_cc_davide_voda);
     FIELD(anim_cc_gerinda);
     FIELD(kantong_3);
+    FIELD(kapak_di_tangan);
+    FIELD(kapak_di_tangan_eksekusi);
     FIELD(gerinda_di_tangan_the_prayer);
     FIELD(head_aim);
     FIELD(id_arah_kepala);

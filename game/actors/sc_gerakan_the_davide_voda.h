@@ -14,6 +14,8 @@ public:
     Animator* anim_cc_davide_voda = nullptr;
     Animator* anim_cc_gerinda = nullptr;
     GameObject* kantong_3 = nullptr;
+    GameObject* kapak_di_tangan = nullptr;           // the axe as he carries it
+    GameObject* kapak_di_tangan_eksekusi = nullptr;  // the axe in the execution pose
     GameObject* gerinda_di_tangan_the_prayer = nullptr;
     std::vector<HeadAim*> head_aim;  // element 0 aims at target 1, element 1 at target 2
     int id_arah_kepala = 0;

@@ -6,12 +6,14 @@
 namespace vid {
 
 void sc_raycast::bisa_gerakan_player(bool, int) { PENDING_OPERATION(); }
+void sc_raycast::aksi_interactnya() { PENDING_OPERATION(); }
 void sc_raycast::hilangkan_kena_tag() { PENDING_OPERATION(); }
 void sc_raycast::nengok_ke_kucing() { PENDING_OPERATION(); }
 void sc_raycast::siap_lari_dari_rizud() { PENDING_OPERATION(); }
 
 VID_REGISTER(sc_raycast) {
     FIELD(maxDistance);
+    FIELD(id_karakter);
     FIELD(id_vending);
     FIELD(Panel_eksekusi);
     FIELD(Panel_sosial_media);
@@ -23,6 +25,7 @@ VID_REGISTER(sc_raycast) {
     FIELD(sendok_di_meja);
     FIELD(garpu_di_meja);
     OP(bisa_gerakan_player);
+    OP(aksi_interactnya);
     OP(hilangkan_kena_tag);
     OP(nengok_ke_kucing);
     OP(siap_lari_dari_rizud);

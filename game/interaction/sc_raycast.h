@@ -8,6 +8,7 @@ namespace vid {
 class sc_raycast : public Component {
 public:
     float maxDistance = 0;  // reach in world units
+    int id_karakter = 0;    // 1 while the armed desktop rig opens doors by their handle object itself
     int id_vending = 0;
 
     GameObject* Panel_eksekusi = nullptr;
@@ -21,6 +22,7 @@ public:
     GameObject* garpu_di_meja = nullptr;
 
     void bisa_gerakan_player(bool aktif, int id);
+    void aksi_interactnya();
     void hilangkan_kena_tag();
     void nengok_ke_kucing();
     void siap_lari_dari_rizud();
