@@ -15,6 +15,8 @@
 #include "engine/platform/desktop_app.h"
 #include "engine/script/script_runner.h"
 #include "game/dialog/text_tables.h"
+#include "game/walkthrough/autoplay.h"
+#include "game/walkthrough/story_log.h"
 
 namespace {
 
@@ -26,10 +28,17 @@ const char* usage_text =
     "  --screenshot FILE     draw one frame offscreen into FILE (PNG) after --script or --after, then exit\n"
     "  --after SECONDS       with --screenshot: game seconds to run first (default 0)\n"
     "  --script FILE         run a play script (one command a line; - reads standard input), then exit\n"
+    "  --autoplay            the game plays itself through each scene's walkthrough, from the splash screen\n"
+    "                        to the end of the story, printing the story log (with a window: at real speed)\n"
+    "  --lang N              with --autoplay: pick language N (0-6) in the main menu; otherwise write it to\n"
+    "                        the store before the first scene\n"
+    "  --story-log           with --script: print captions, tasks and dialog lines as they appear\n"
+    "  --walkthroughs DIR    the walkthroughs for --autoplay (default: tests/walkthroughs of the source tree)\n"
     "  --scene NAME          start in this scene (a name from content/scenes, or a .json file);\n"
     "                        default: build index 0\n"
     "  --device KIND         desktop (default) or handheld\n"
-    "  --store PATH          progress store file (default: $XDG_DATA_HOME/vidiru/progress.json)\n"
+    "  --store PATH          progress store file (default: $XDG_DATA_HOME/vidiru/progress.json;\n"
+    "                        with --autoplay: a fresh store in memory)\n"
     "  --seed N              seed of the random source\n"
     "  --frames N            headless without a script: run N frames, then exit\n"
     "  --log FILE            write the trace log to FILE instead of standard error\n"
@@ -50,6 +59,10 @@ struct Options {
     vid::ivec2 size{1280, 720};
     std::string screenshot;
     double after = 0;
+    bool autoplay = false;
+    bool story_log = false;
+    int lang = -1;
+    std::string walkthroughs;
 };
 
 bool parse_size(const std::string& v, vid::ivec2& out) {
@@ -114,6 +127,19 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
                 error = "--script " + o.script + " is a folder, not a script";
                 return false;
             }
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--story-log") {
+            o.story_log = true;
+        } else if (a == "--walkthroughs") {
+            if (!value(o.walkthroughs)) return false;
+        } else if (a == "--lang") {
+            if (!value(v)) return false;
+            if (v.size() != 1 || v[0] < '0' || v[0] > '6') {
+                error = "--lang takes a language id, 0 to 6";
+                return false;
+            }
+            o.lang = v[0] - '0';
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
         } else if (a == "--device") {
@@ -150,6 +176,10 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
+    if (o.autoplay && (!o.script.empty() || !o.screenshot.empty())) {
+        error = "--autoplay plays the walkthroughs itself: it takes no --script or --screenshot";
+        return false;
+    }
     return true;
 }
 
@@ -166,7 +196,8 @@ int main(int argc, char** argv) {
 
     vid::EngineOptions eo;
     if (!opt.content.empty()) eo.content_root = opt.content;
-    eo.store_path = opt.store ? *opt.store : vid::Store::default_path();
+    // Autoplay leaves the player's own progress alone unless told which store to use.
+    eo.store_path = opt.store ? *opt.store : opt.autoplay ? std::string() : vid::Store::default_path();
     eo.device = opt.device == "handheld" ? vid::DeviceClass::Handheld : vid::DeviceClass::Desktop;
     eo.seed = opt.seed ? *opt.seed : std::random_device{}();
     vid::Engine engine(eo);
@@ -179,6 +210,8 @@ int main(int argc, char** argv) {
     }
 
     const bool wants_window = !opt.headless && (opt.script.empty() || !opt.screenshot.empty());
+    if (opt.lang >= 0 && !opt.autoplay) engine.store().set_int("id_bahasa", opt.lang);
+    vid::set_story_log(opt.story_log);
     if (std::string why; wants_window && !vid::display_reachable(why)) {
         std::fprintf(stderr, "%s\n", vid::no_display_message(why).c_str());
         return vid::exit_no_display;
@@ -220,6 +253,13 @@ int main(int argc, char** argv) {
     };
 
     const vid::WindowOptions window{opt.size, opt.fullscreen, false, opt.device == "handheld"};
+    if (opt.autoplay) {
+        vid::AutoplayOptions ao;
+        ao.walkthroughs = !opt.walkthroughs.empty() ? opt.walkthroughs : engine.content_root() + "/../tests/walkthroughs";
+        ao.language = opt.lang;
+        auto play = [&] { return vid::run_autoplay(engine, ao, std::cout); };
+        return opt.headless ? play() : vid::run_watched(engine, window, play);
+    }
     if (!opt.screenshot.empty()) {
         return vid::run_screenshot(engine, window, opt.screenshot, [&]() -> int {
             if (!opt.script.empty()) return run_the_script();

@@ -1,5 +1,6 @@
 #include "engine/platform/desktop_app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,35 @@ int run_desktop(Engine& engine, const WindowOptions& options) {
     engine.scenes().unload();
     if (audio) install_audio_backend(nullptr);
     return 0;
+}
+
+int run_watched(Engine& engine, const WindowOptions& options, const std::function<int()>& advance) {
+    SdlWindow window;
+    GlRenderer renderer;
+    if (!open_window(window, options, renderer, engine)) return exit_no_display;
+    engine.input().screen_size = options.size;
+
+    std::unique_ptr<OpenAlAudio> audio = OpenAlAudio::open();
+    if (audio) install_audio_backend(audio.get());
+    using clock = std::chrono::steady_clock;
+    const auto cap = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(Clock::frame_cap));
+    auto next = clock::now() + cap;
+    Input watcher;  // the window's events land here, away from the game's input
+    engine.after_frame = [&] {
+        renderer.draw(engine.scenes().active(), window.drawable_size(), 0, float(engine.clock().time));
+        window.swap();
+        if (!window.pump(watcher)) engine.request_quit();
+        watcher.end_frame();
+        std::this_thread::sleep_until(next);
+        next = std::max(next + cap, clock::now());
+    };
+
+    const int status = advance();
+
+    engine.after_frame = nullptr;
+    engine.scenes().unload();
+    if (audio) install_audio_backend(nullptr);
+    return status;
 }
 
 int run_screenshot(Engine& engine, const WindowOptions& options, const std::string& png_path,

@@ -23,6 +23,11 @@ bool display_reachable(std::string& reason);
 // Plays until the window closes or the game quits. The first scene is already loaded.
 int run_desktop(Engine& engine, const WindowOptions& window);
 
+// Opens a window and lets `advance` drive the game (a play script, or the game playing itself):
+// every frame it runs is drawn and heard at real speed, so a person can watch. The watcher's own
+// keys and mouse do not reach the game; closing the window quits it.
+int run_watched(Engine& engine, const WindowOptions& window, const std::function<int()>& advance);
+
 // Opens a hidden window, lets `advance` run the game (a script, or a number of frames; its
 // status is kept), then draws the frame the game is at into `png_path`.
 int run_screenshot(Engine& engine, const WindowOptions& window, const std::string& png_path,

@@ -26,6 +26,10 @@ std::map<std::string, ScriptPrinter>& printers() {
     static std::map<std::string, ScriptPrinter> table;
     return table;
 }
+std::vector<ScriptFrameWatch>& frame_watches() {
+    static std::vector<ScriptFrameWatch> list;
+    return list;
+}
 
 std::vector<std::string> split_words(const std::string& line) {
     std::vector<std::string> words;
@@ -46,7 +50,7 @@ std::vector<std::string> split_words(const std::string& line) {
     return words;
 }
 
-std::string trim(std::string s) {
+std::string trim(const std::string& s) {
     const auto a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return {};
     const auto b = s.find_last_not_of(" \t\r");
@@ -242,6 +246,19 @@ bool builtin_commands_registered = [] {
         error = "usage: touch down|move ID X Y | touch up ID";
         return false;
     });
+    // Switches an object on or off as a scene's own code would (a panel a rig would show).
+    for (const char* verb : {"show", "hide"}) {
+        register_script_command(verb, [verb](ScriptContext& ctx, std::string& error) {
+            if (ctx.words.size() != 2) {
+                error = std::string("usage: ") + verb + " NAME";
+                return false;
+            }
+            GameObject* o = script_object(ctx.engine, ctx.words[1], error);
+            if (!o) return false;
+            o->set_active(std::string(verb) == "show");
+            return true;
+        });
+    }
     register_script_command("call", [](ScriptContext& ctx, std::string& error) {
         if (!need(ctx, 2, "call TYPE.operation [ARGS...]", error)) return false;
         const std::string& member_path = ctx.words[1];
@@ -335,16 +352,7 @@ bool builtin_commands_registered = [] {
             return ctx.engine.quit_requested();
         }
         // expect KIND ARGS... OP VALUE, OP one of == != < > <= >=
-        static const char* ops[] = {"==", "!=", "<=", ">=", "<", ">"};
-        std::size_t at = std::string::npos;
-        std::string op;
-        for (std::size_t i = 1; i < ctx.words.size() && at == std::string::npos; ++i)
-            for (const char* o : ops)
-                if (ctx.words[i] == o) {
-                    at = i;
-                    op = o;
-                    break;
-                }
+        const std::size_t at = script_find_operator(ctx.words, 1);
         if (at == std::string::npos) {
             error = "usage: expect KIND ARGS... ==|!=|<|>|<=|>= VALUE";
             return false;
@@ -352,20 +360,10 @@ bool builtin_commands_registered = [] {
         std::string actual;
         if (!print_value(ctx, std::vector<std::string>(ctx.words.begin() + 1, ctx.words.begin() + long(at)), actual, error))
             return false;
+        const std::string& op = ctx.words[at];
         const std::string wanted = ctx.rest_after(at + 1);
         bool ok;
-        if (op == "==" || op == "!=") {
-            double a, b;
-            const bool same = actual == wanted || (parse_double(actual, a) && parse_double(wanted, b) && a == b);
-            ok = (op == "==") == same;
-        } else {
-            double a, b;
-            if (!parse_double(actual, a) || !parse_double(wanted, b)) {
-                error = "expected numbers to compare, got \"" + actual + "\" and \"" + wanted + "\"";
-                return false;
-            }
-            ok = op == "<" ? a < b : op == ">" ? a > b : op == "<=" ? a <= b : a >= b;
-        }
+        if (!script_compare(actual, op, wanted, ok, error)) return false;
         if (!ok) error = "expected " + op + " \"" + wanted + "\", got \"" + actual + "\"";
         return ok;
     });
@@ -487,6 +485,44 @@ bool builtin_commands_registered = [] {
 
 void register_script_command(const std::string& name, ScriptCommand command) { commands()[name] = std::move(command); }
 void register_script_print(const std::string& kind, ScriptPrinter printer) { printers()[kind] = std::move(printer); }
+void register_script_frame_watch(ScriptFrameWatch watch) { frame_watches().push_back(std::move(watch)); }
+
+bool script_print_value(ScriptContext& ctx, const std::vector<std::string>& words, std::string& value,
+                        std::string& error) {
+    return print_value(ctx, words, value, error);
+}
+
+std::size_t script_find_operator(const std::vector<std::string>& words, std::size_t from) {
+    static const char* ops[] = {"==", "!=", "<=", ">=", "<", ">"};
+    for (std::size_t i = from; i < words.size(); ++i)
+        for (const char* o : ops)
+            if (words[i] == o) return i;
+    return std::string::npos;
+}
+
+bool script_compare(const std::string& actual, const std::string& op, const std::string& wanted, bool& holds,
+                    std::string& error) {
+    double a, b;
+    if (op == "==" || op == "!=") {
+        const bool same = actual == wanted || (parse_double(actual, a) && parse_double(wanted, b) && a == b);
+        holds = (op == "==") == same;
+        return true;
+    }
+    if (op != "<" && op != ">" && op != "<=" && op != ">=") {
+        error = "unknown comparison \"" + op + "\"";
+        return false;
+    }
+    if (!parse_double(actual, a) || !parse_double(wanted, b)) {
+        error = "expected numbers to compare, got \"" + actual + "\" and \"" + wanted + "\"";
+        return false;
+    }
+    holds = op == "<" ? a < b : op == ">" ? a > b : op == "<=" ? a <= b : a >= b;
+    return true;
+}
+
+bool script_seconds(const std::string& word, double& seconds) {
+    return parse_double(word, seconds) && seconds >= 0 && seconds < 1e12;
+}
 
 std::string ScriptContext::rest_after(std::size_t n) const {
     // Walk the line word by word the way split_words does.
@@ -508,7 +544,10 @@ std::string ScriptContext::rest_after(std::size_t n) const {
 }
 
 void ScriptContext::run_frames(long n) {
-    for (long i = 0; i < n && !engine.quit_requested(); ++i) engine.frame(frame_dt);
+    for (long i = 0; i < n && !engine.quit_requested(); ++i) {
+        engine.frame(frame_dt);
+        for (auto& watch : frame_watches()) watch(*this);
+    }
 }
 
 GameObject* script_object(Engine& engine, const std::string& name, std::string& error) {

@@ -36,6 +36,10 @@ using ScriptPrinter =
 
 void register_script_command(const std::string& name, ScriptCommand command);
 void register_script_print(const std::string& kind, ScriptPrinter printer);
+// Runs after every frame a script advances, whichever command advanced it (the story log
+// listens here).
+using ScriptFrameWatch = std::function<void(ScriptContext&)>;
+void register_script_frame_watch(ScriptFrameWatch watch);
 
 // Runs the script; 0 when every line ran, 1 on a failed expect, an error or a line that could
 // not run because the game had quit (a script that means to quit ends with "expect quit"),
@@ -47,6 +51,21 @@ int run_script(Engine& engine, std::istream& in, const std::string& label, std::
 // of "TYPE" (the one object that carries it) or "OBJECT.TYPE".
 GameObject* script_object(Engine& engine, const std::string& name, std::string& error);
 Component* script_component(Engine& engine, const std::string& name, std::string& error);
+// What a NAME in a command means: an object's unique name or path, a component type one object
+// carries (its object), OBJECT.TYPE, or TYPE.field for the object that field refers to.
+GameObject* script_named_object(Engine& engine, const std::string& name, std::string& error);
+// The value "print KIND ARGS..." prints; `words` start at the kind.
+bool script_print_value(ScriptContext& ctx, const std::vector<std::string>& words, std::string& value,
+                        std::string& error);
+// Compares a printed value with the wanted one the way expect does: == and != as text or as
+// numbers, the others as numbers only (anything else is an error).
+bool script_compare(const std::string& actual, const std::string& op, const std::string& wanted, bool& holds,
+                    std::string& error);
+// Where a condition's operator stands among `words` (==, !=, <=, >=, <, >), or npos.
+std::size_t script_find_operator(const std::vector<std::string>& words, std::size_t from);
+// Reads a number of seconds the way "wait" does: finite, not negative.
+bool script_seconds(const std::string& word, double& seconds);
+
 // Prints a value the way scripts read it: true/false, plain decimals, text with "\n" for breaks.
 std::string script_format(const nlohmann::json& value);
 

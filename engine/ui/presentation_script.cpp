@@ -1,5 +1,7 @@
 // Headless script commands for what the player sees and hears:
 //   click NAME               press and release the pointer at the centre of that widget
+//   finger down ID NAME      put touch ID down at the centre of that widget and keep it there;
+//   finger up ID             lift it: a pedal held while the other thumb steers
 //   print text NAME          the text of that label (or of the label inside that widget)
 //   print anim NAME PARAM    an animator's integer parameter
 //   print state NAME         an animator's current state
@@ -7,6 +9,7 @@
 // NAME is an object's unique name or path, a component type one object carries, or
 // TYPE.field for an object a component's field refers to ("sc_script_utama.anim_cc_panel_hitam").
 #include <algorithm>
+#include <cctype>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -14,35 +17,15 @@
 #include "engine/core/reflection.h"
 #include "engine/script/script_runner.h"
 #include "engine/ui/rect_layout.h"
+#include "engine/ui/script_pointer.h"
 #include "engine/ui/text.h"
 
 namespace vid {
 namespace {
 
-GameObject* named_object(Engine& engine, const std::string& name, std::string& error) {
-    std::string why;
-    if (GameObject* o = script_object(engine, name, why)) return o;
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos) {
-        Component* c = script_component(engine, name, error);
-        return c ? &c->game_object() : nullptr;
-    }
-    // OBJECT.TYPE, or TYPE.field for the object that field refers to.
-    if (Component* c = script_component(engine, name, why)) return &c->game_object();
-    Component* owner = script_component(engine, name.substr(0, dot), error);
-    if (!owner) return nullptr;
-    Json ref;
-    if (!get_field(*owner, name.substr(dot + 1), ref, error)) return nullptr;
-    if (!ref.is_string()) {
-        error = name + " refers to nothing";
-        return nullptr;
-    }
-    return script_object(engine, ref.get<std::string>(), error);
-}
-
 template <class T>
 T* named_component(Engine& engine, const std::string& name, const char* what, std::string& error) {
-    GameObject* o = named_object(engine, name, error);
+    GameObject* o = script_named_object(engine, name, error);
     if (!o) return nullptr;
     T* c = o->get_component_in_children<T>();
     if (!c) error = "'" + o->path() + "' has no " + what;
@@ -55,20 +38,32 @@ bool one_arg(const std::vector<std::string>& args, std::size_t n, const char* us
     return false;
 }
 
-// The lowest touch id not in use, as a new finger would get.
-int free_touch_id(const Input& in) {
-    int id = 0;
-    while (in.touch(id)) ++id;
-    return id;
-}
-
 const bool registered = [] {
+    register_script_command("finger", [](ScriptContext& ctx, std::string& error) {
+        const auto& w = ctx.words;
+        const bool down = w.size() == 4 && w[1] == "down", up = w.size() == 3 && w[1] == "up";
+        const std::string id_word = w.size() >= 3 ? w[2] : "";
+        if ((!down && !up) || id_word.empty() || id_word.size() > 3 ||
+            !std::all_of(id_word.begin(), id_word.end(), [](unsigned char c) { return std::isdigit(c); })) {
+            error = "usage: finger down ID NAME | finger up ID (ID a small number)";
+            return false;
+        }
+        if (up) {
+            ctx.engine.input().touch_up(std::stoi(id_word));
+            return true;
+        }
+        GameObject* o = script_named_object(ctx.engine, ctx.words[3], error);
+        vec2 at;
+        if (!o || !script_screen_point(ctx.engine, *o, at, error)) return false;
+        ctx.engine.input().touch_down(std::stoi(id_word), at);
+        return true;
+    });
     register_script_command("click", [](ScriptContext& ctx, std::string& error) {
         if (ctx.words.size() != 2) {
             error = "usage: click NAME";
             return false;
         }
-        GameObject* o = named_object(ctx.engine, ctx.words[1], error);
+        GameObject* o = script_named_object(ctx.engine, ctx.words[1], error);
         if (!o) return false;
         bool found = false;
         const ScreenRect rect = object_screen_rect(*o, found);
@@ -76,27 +71,7 @@ const bool registered = [] {
             error = "'" + o->path() + "' is not on a canvas";
             return false;
         }
-        const vec2 at = rect.center();
-        Input& in = ctx.engine.input();
-        if (on_handheld()) {
-            const int id = free_touch_id(in);
-            in.touch_down(id, at);
-            ctx.run_frames(1);
-            in.touch_up(id);
-            ctx.run_frames(1);
-            return true;
-        }
-        if (in.pointer_lock == PointerLock::Locked) {
-            error = "the pointer is locked: a player could not click '" + o->path() + "' now";
-            return false;
-        }
-        in.add_mouse_delta(at - in.mouse_position());
-        in.set_mouse_position(at);
-        in.press_mouse(0);
-        ctx.run_frames(1);
-        in.release_mouse(0);
-        ctx.run_frames(1);
-        return true;
+        return script_press(ctx, rect.center(), 1, 1, "'" + o->path() + "'", error);
     });
     register_script_print("text", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                      std::string& error) {
