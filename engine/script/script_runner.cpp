@@ -385,6 +385,10 @@ bool builtin_commands_registered = [] {
             return false;
         }
         value = ctx.engine.scenes().last_requested();
+        // A script that waited for this very request (a walkthrough ends at the next scene's
+        // request) is done with it: whether that scene loads is the next one's business.
+        const auto& refusals = ctx.engine.scenes().refusals();
+        if (!refusals.empty() && refusals.back().scene == value) refusals_checked = refusals.size();
         return true;
     });
     // The last scene the game asked for that could not load ("" when none could not). Reading it
