@@ -203,12 +203,13 @@ void setting_player::pindahkan_player_ke_lokasi(int id) {
             });
             put_at(the_davide_voda, arah_panah_the_davide_voda_duduk);
             put_at(kursi_lipat_di_kamar, arah_panah_the_davide_voda_kursinya);
-            with(voda, [](sc_gerakan_the_davide_voda& v) {
-                v.ganti_arah_kepala(1);
-                with(v.anim_cc_davide_voda, [](Animator& a) {
-                    a.set_integer("aksi", 0);
-                    a.set_integer("aksi2", 9);
-                });
+            with(voda, [](sc_gerakan_the_davide_voda& v) { v.ganti_arah_kepala(1); });
+            Animator* pose = voda && voda->anim_cc_davide_voda ? voda->anim_cc_davide_voda
+                           : the_davide_voda                   ? the_davide_voda->get_component<Animator>()
+                                                               : nullptr;
+            with(pose, [](Animator& a) {
+                a.set_integer("aksi", 0);
+                a.set_integer("aksi2", 9);
             });
             for (GameObject* o : {PlayerGame_HP, PlayerGame_PC, Camera_PC, Camera_HP}) set_active(o, false);
             break;
