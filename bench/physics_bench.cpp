@@ -14,7 +14,8 @@ namespace {
 std::string scene_file() {
     std::string objects = R"({"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [120, 1, 120]}]})";
     for (int i = 0; i < 500; ++i) {
-        const float x = float(i % 25) * 4 - 48, z = float(i / 25) * 4 - 38;
+        const int row = i / 25;  // 25 boxes a row
+        const float x = float(i % 25) * 4 - 48, z = float(row) * 4 - 38;
         const float h = 0.5f + float(i % 7) * 0.3f;
         objects += R"(, {"name": "box)" + std::to_string(i) + R"(", "position": [)" + std::to_string(x) + ", " +
                    std::to_string(h / 2) + ", " + std::to_string(z) + R"(], "rotation": [0, )" + std::to_string(i * 13 % 90) +
@@ -23,7 +24,7 @@ std::string scene_file() {
     for (int i = 0; i < 10; ++i)
         objects += R"(, {"name": "ball)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i * 4 - 46) +
                    R"(, 5, 0], "components": [{"type": "SphereCollider", "radius": 0.3}, {"type": "Rigidbody"}]})";
-    const std::string path = "/tmp/vidiru_physics_bench_" + std::to_string(::getpid()) + ".json";
+    std::string path = "/tmp/vidiru_physics_bench_" + std::to_string(::getpid()) + ".json";
     std::ofstream(path) << "{\"objects\": [" << objects << "]}";
     return path;
 }

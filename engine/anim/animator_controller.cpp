@@ -95,7 +95,7 @@ private:
         return false;
     }
 
-    bool keys_only(const Json& j, const std::string& at, std::set<std::string> allowed) {
+    bool keys_only(const Json& j, const std::string& at, const std::set<std::string>& allowed) {
         for (auto& [key, value] : j.items())
             if (!allowed.count(key)) return fail(at + "/" + key, "unknown key \"" + key + "\"");
         return true;

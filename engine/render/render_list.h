@@ -79,7 +79,7 @@ void build_frame_view(const Scene& scene, vec2 size, FrameView& out);
 
 // The triangles of a camera-facing band along `points` (appended to `out`, six vertices a
 // segment): width and colour run from the first point to the last.
-void build_line_band(const std::vector<vec3>& points, float start_width, float end_width, const class Gradient& colors,
+void build_line_band(const std::vector<vec3>& points, float start_width, float end_width, const struct Gradient& colors,
                      Color tint, vec3 eye, vec3 view_forward, bool orthographic, std::vector<BandVertex>& out);
 
 }  // namespace vid

@@ -400,7 +400,7 @@ private:
     std::vector<PendingConnection> connections_;
 };
 
-std::unique_ptr<Scene> load_from_doc(Source src, const std::string& scene_name, int build_index,
+std::unique_ptr<Scene> load_from_doc(const Source& src, const std::string& scene_name, int build_index,
                                      const std::string& content_root, std::string& error) {
     auto scene = std::make_unique<Scene>(scene_name, build_index);
     Loader loader(*scene, content_root);
@@ -417,7 +417,7 @@ std::unique_ptr<Scene> load_scene_file(const std::string& path, const std::strin
                                        const std::string& content_root, std::string& error) {
     Source src{path, std::make_shared<JsonDoc>()};
     if (!load_json_file(path, *src.doc, error)) return nullptr;
-    return load_from_doc(std::move(src), scene_name, build_index, content_root, error);
+    return load_from_doc(src, scene_name, build_index, content_root, error);
 }
 
 std::unique_ptr<Scene> load_scene_text(const std::string& text, const std::string& label, const std::string& scene_name,
@@ -427,7 +427,7 @@ std::unique_ptr<Scene> load_scene_text(const std::string& text, const std::strin
         error = label + ":" + error;
         return nullptr;
     }
-    return load_from_doc(std::move(src), scene_name, -1, content_root, error);
+    return load_from_doc(src, scene_name, -1, content_root, error);
 }
 
 }  // namespace vid

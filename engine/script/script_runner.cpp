@@ -50,7 +50,7 @@ std::vector<std::string> split_words(const std::string& line) {
     return words;
 }
 
-std::string trim(std::string s) {
+std::string trim(const std::string& s) {
     const auto a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos) return {};
     const auto b = s.find_last_not_of(" \t\r");
@@ -243,6 +243,19 @@ bool builtin_commands_registered = [] {
         error = "usage: touch down|move ID X Y | touch up ID";
         return false;
     });
+    // Switches an object on or off as a scene's own code would (a panel a rig would show).
+    for (const char* verb : {"show", "hide"}) {
+        register_script_command(verb, [verb](ScriptContext& ctx, std::string& error) {
+            if (ctx.words.size() != 2) {
+                error = std::string("usage: ") + verb + " NAME";
+                return false;
+            }
+            GameObject* o = script_object(ctx.engine, ctx.words[1], error);
+            if (!o) return false;
+            o->set_active(std::string(verb) == "show");
+            return true;
+        });
+    }
     register_script_command("call", [](ScriptContext& ctx, std::string& error) {
         if (!need(ctx, 2, "call TYPE.operation [ARGS...]", error)) return false;
         const std::string& member_path = ctx.words[1];

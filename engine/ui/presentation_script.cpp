@@ -1,5 +1,7 @@
 // Headless script commands for what the player sees and hears:
 //   click NAME               press and release the pointer at the centre of that widget
+//   finger down ID NAME      put touch ID down at the centre of that widget and keep it there;
+//   finger up ID             lift it: a pedal held while the other thumb steers
 //   print text NAME          the text of that label (or of the label inside that widget)
 //   print anim NAME PARAM    an animator's integer parameter
 //   print state NAME         an animator's current state
@@ -7,6 +9,7 @@
 // NAME is an object's unique name or path, a component type one object carries, or
 // TYPE.field for an object a component's field refers to ("sc_script_utama.anim_cc_panel_hitam").
 #include <algorithm>
+#include <cctype>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -36,6 +39,25 @@ bool one_arg(const std::vector<std::string>& args, std::size_t n, const char* us
 }
 
 const bool registered = [] {
+    register_script_command("finger", [](ScriptContext& ctx, std::string& error) {
+        const auto& w = ctx.words;
+        const bool down = w.size() == 4 && w[1] == "down", up = w.size() == 3 && w[1] == "up";
+        const std::string id_word = w.size() >= 3 ? w[2] : "";
+        if ((!down && !up) || id_word.empty() || id_word.size() > 3 ||
+            !std::all_of(id_word.begin(), id_word.end(), [](unsigned char c) { return std::isdigit(c); })) {
+            error = "usage: finger down ID NAME | finger up ID (ID a small number)";
+            return false;
+        }
+        if (up) {
+            ctx.engine.input().touch_up(std::stoi(id_word));
+            return true;
+        }
+        GameObject* o = script_named_object(ctx.engine, ctx.words[3], error);
+        vec2 at;
+        if (!o || !script_screen_point(ctx.engine, *o, at, error)) return false;
+        ctx.engine.input().touch_down(std::stoi(id_word), at);
+        return true;
+    });
     register_script_command("click", [](ScriptContext& ctx, std::string& error) {
         if (ctx.words.size() != 2) {
             error = "usage: click NAME";

@@ -21,7 +21,7 @@ protected:
     }
     // Walks like the handheld mover: horizontal speed set, gravity only while airborne.
     void walk(vec3 velocity, float time, float gravity = 20) {
-        for (int i = 0; i < int(time * 60 + 0.5f); ++i) {
+        for (int i = 0; i < int(std::lround(time * 60)); ++i) {
             move_direction.x = velocity.x;
             move_direction.z = velocity.z;
             if (!cc->is_grounded()) move_direction.y -= gravity / 60.0f;

@@ -1,4 +1,6 @@
 // Trigger and collision events: once per contact start, to both sides, for every kind of mover.
+#include <cmath>
+
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -12,7 +14,7 @@ class Contacts : public PhysicsTest {
 protected:
     // Walks the character along x at `speed` for `time` seconds, one move per frame.
     void walk(CharacterController& cc, float speed, float time) {
-        for (int i = 0; i < int(time * 60 + 0.5f); ++i) {
+        for (int i = 0; i < int(std::lround(time * 60)); ++i) {
             cc.move(vec3(speed / 60.0f, -0.05f, 0));
             frames(1);
         }

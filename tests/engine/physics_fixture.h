@@ -3,6 +3,7 @@
 // advanced at 60 frames per second.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
+#include "engine/physics/collider.h"
 
 namespace vid::testing {
 
@@ -54,7 +56,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0f / 60.0f);
     }
-    void seconds(float s) { frames(int(s * 60.0f + 0.5f)); }
+    void seconds(float s) { frames(int(std::lround(s * 60.0f))); }
 
 private:
     int counter_ = 0;

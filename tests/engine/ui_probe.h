@@ -16,7 +16,8 @@ public:
     void hit() { calls.push_back("hit"); }
     void hit_int(int v) { calls.push_back("int " + std::to_string(v)); }
     void hit_float(float v) { calls.push_back("float " + std::to_string(v)); }
-    void hit_string(std::string v) { calls.push_back("string " + v); }
+    // By value, as the game's operations that take a text are written.
+    void hit_string(std::string v) { calls.push_back("string " + v); }  // NOLINT(performance-unnecessary-value-param)
     void hit_bool(bool v) { calls.push_back(v ? "bool true" : "bool false"); }
 };
 

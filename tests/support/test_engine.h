@@ -1,5 +1,6 @@
 #pragma once
 // A running engine for tests: in-memory store (or a given file), desktop device, fixed seed.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,7 @@ struct TestEngine {
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(1.0f / 60.0f);
     }
-    void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+    void seconds(double s) { frames(int(std::lround(s * 60.0))); }
 
     Engine engine;
 };
