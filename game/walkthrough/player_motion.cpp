@@ -30,6 +30,8 @@ constexpr double walk_budget = 90;
 constexpr double stuck_after = 3;        // seconds without getting closer
 constexpr float default_reach = 1.5f;
 
+}  // namespace
+
 float wrap_degrees(float a) {
     while (a > 180) a -= 360;
     while (a < -180) a += 360;
@@ -37,6 +39,9 @@ float wrap_degrees(float a) {
 }
 
 float yaw_of(vec3 d) { return std::atan2(d.x, d.z) * 180 / pi; }
+
+namespace {
+
 float pitch_of(vec3 d) {
     const float len = glm::length(d);
     return len > 0 ? std::asin(std::clamp(d.y / len, -1.0f, 1.0f)) * 180 / pi : 0;
@@ -187,15 +192,27 @@ int PlayerControls::free_touch() const {
 
 bool PlayerControls::scene_changed() const { return ctx_.engine.scenes().active() != scene_; }
 
-vec3 aim_point(const GameObject& target) {
-    // The middle of its shape where it has one: a door is aimed at its leaf, not at its hinge.
-    if (auto* c = target.get_component_in_children<Collider>()) return c->game_object().transform.transform_point(c->local_center());
-    return target.transform.position();
+std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal) {
+    Navigation& nav = scene.service<Navigation>();
+    std::vector<vec3> corners;
+    vec3 on_mesh;
+    bool complete = false;
+    if (nav.ensure_built() && nav.sample_position(goal, 3, on_mesh) && nav.find_path(from, on_mesh, corners, complete) &&
+        !corners.empty())
+        return corners;
+    return {goal};  // nothing to walk on: straight at it
 }
 
-namespace {
+float path_length(vec3 from, const std::vector<vec3>& corners) {
+    float total = 0;
+    for (vec3 c : corners) {
+        total += glm::length(vec2(c.x - from.x, c.z - from.z));
+        from = c;
+    }
+    return total;
+}
 
-GameObject* named_target(ScriptContext& ctx, const std::string& name, std::string& error) {
+GameObject* shown_target(ScriptContext& ctx, const std::string& name, std::string& error) {
     GameObject* o = script_named_object(ctx.engine, name, error);
     if (o && !o->active_in_hierarchy()) {
         error = "'" + o->path() + "' is not shown";
@@ -203,6 +220,14 @@ GameObject* named_target(ScriptContext& ctx, const std::string& name, std::strin
     }
     return o;
 }
+
+vec3 aim_point(const GameObject& target) {
+    // The middle of its shape where it has one: a door is aimed at its leaf, not at its hinge.
+    if (auto* c = target.get_component_in_children<Collider>()) return c->game_object().transform.transform_point(c->local_center());
+    return target.transform.position();
+}
+
+namespace {
 
 // What the interaction ray meets now, if anything.
 GameObject* ray_meets(PlayerControls& p) {
@@ -243,7 +268,7 @@ bool look_at(ScriptContext& ctx, std::string& error) {
     const std::string& name = ctx.words[2];
     PlayerControls p(ctx);
     if (!p.find(error)) return false;
-    GameObject* target = named_target(ctx, name, error);
+    GameObject* target = shown_target(ctx, name, error);
     if (!target) return false;
     const bool has_shape = target->get_component_in_children<Collider>() != nullptr;
 
@@ -289,15 +314,6 @@ bool look_at(ScriptContext& ctx, std::string& error) {
     return false;
 }
 
-float path_length(vec3 from, const std::vector<vec3>& corners) {
-    float total = 0;
-    for (vec3 c : corners) {
-        total += glm::length(vec2(c.x - from.x, c.z - from.z));
-        from = c;
-    }
-    return total;
-}
-
 bool walk_to(ScriptContext& ctx, std::string& error) {
     const auto& w = ctx.words;
     float reach = default_reach;
@@ -315,22 +331,11 @@ bool walk_to(ScriptContext& ctx, std::string& error) {
     }
     PlayerControls p(ctx);
     if (!p.find(error)) return false;
-    GameObject* target = named_target(ctx, w[2], error);
+    GameObject* target = shown_target(ctx, w[2], error);
     if (!target) return false;
 
-    Navigation* nav = p.scene() ? &p.scene()->service<Navigation>() : nullptr;
-    const bool have_mesh = nav && nav->ensure_built();
     std::vector<vec3> corners;
-    auto plan = [&]() {
-        corners.clear();
-        const vec3 goal = aim_point(*target);
-        vec3 on_mesh;
-        bool complete = false;
-        if (have_mesh && nav->sample_position(goal, 3, on_mesh) && nav->find_path(p.body_position(), on_mesh, corners, complete) &&
-            !corners.empty())
-            return;
-        corners = {goal};  // nothing to walk on: straight at it
-    };
+    auto plan = [&]() { corners = path_to(*p.scene(), p.body_position(), aim_point(*target)); };
 
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(1, 0), gains, error)) return false;

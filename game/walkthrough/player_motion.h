@@ -3,6 +3,7 @@
 // or a finger swiping the look field) and the walk input (W, or a thumb on the joystick). Used by
 // "look at", "walk to" and "drive to"; everything goes in as input, nothing is set on the rig.
 #include <string>
+#include <vector>
 
 #include "engine/core/types.h"
 
@@ -49,5 +50,16 @@ private:
 
 // Where a player aims at an object: the middle of its shape, or its position.
 vec3 aim_point(const GameObject& target);
+// The object a command names, which must be shown for a player to go to it.
+GameObject* shown_target(ScriptContext& ctx, const std::string& name, std::string& error);
+// The corners of the way to `goal` on the navigation mesh from `from` (the first is where it
+// starts); straight at the goal where the scene has nothing to walk on.
+std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal);
+// Its length on the ground.
+float path_length(vec3 from, const std::vector<vec3>& corners);
+// Headings in degrees about the vertical axis (0 along +z, 90 along +x), and their differences
+// wrapped to -180..180.
+float yaw_of(vec3 direction);
+float wrap_degrees(float degrees);
 
 }  // namespace vid

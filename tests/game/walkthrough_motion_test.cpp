@@ -122,5 +122,40 @@ TEST(WalkthroughMotion, AMissingTargetIsNamed) {
     }
 }
 
+// The wheelchair room (a wall with a 0.9 m doorway across it) with a spot beyond the door to the
+// right and one back on this side to the left.
+std::string wheelchair_room() {
+    nlohmann::json room = nlohmann::json::parse(test::fixture_text("wheelchair_room.json"));
+    room["objects"].push_back({{"name", "titik_akhir"}, {"position", {2, 0.1, 7.5}}});
+    room["objects"].push_back({{"name", "titik_samping"}, {"position", {-2, 0.1, 0.5}}});
+    return room.dump();
+}
+
+TEST(WalkthroughMotion, DriveToWheelsThroughTheDoorAndBack) {
+    for (DeviceClass device : both) {
+        test::TestEngine t({}, device);
+        Scene* scene = t.load_text(wheelchair_room(), "wheelchair_room");
+        ASSERT_TRUE(scene);
+        const ScriptRun r = run(t.engine,
+                                "wait 0.5\n"
+                                "show Panel_gerakin_kursi_roda\n"
+                                "drive to titik_akhir within 0.8\n"
+                                "expect position player_dgn_kursi_roda z > 6\n"
+                                "drive to titik_samping within 0.8\n"
+                                "expect field RVK_Drivetrain.direction == 1\n");
+        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const vec3 at = scene->find("player_dgn_kursi_roda")->transform.position();
+        EXPECT_LT(glm::length(vec2(at.x + 2, at.z - 0.5f)), 0.85f) << device_name(device);
+    }
+}
+
+TEST(WalkthroughMotion, DriveToNeedsTheWheelchairPanelOnAHandheld) {
+    test::TestEngine t({}, DeviceClass::Handheld);
+    ASSERT_TRUE(t.load_text(wheelchair_room(), "wheelchair_room"));
+    const ScriptRun r = run(t.engine, "wait 0.5\ndrive to titik_akhir\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("is not shown: the wheelchair panel is not up"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace vid
