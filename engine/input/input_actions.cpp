@@ -156,7 +156,8 @@ bool name_of(const Json& j, std::string& out, const char* what, std::string& err
 }
 
 bool only_keys(const Json& j, std::initializer_list<const char*> keys, const std::string& where, std::string& error) {
-    for (auto& [key, value] : j.items()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
         if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) {
             error = where + ": unknown key \"" + key + "\"";
             return false;

@@ -353,7 +353,7 @@ private:
             if (!keys.count(key)) return fail(src, p + "/" + key, "unknown key \"" + key + "\" in a connection");
             if (key != "argument" && !value.is_string()) return fail(src, p + "/" + key, "\"" + key + "\" is a string");
         }
-        for (const char* key : {"widget", "event", "target", "component", "operation"})
+        for (const char* key : {"widget", "event", "target", "operation"})
             if (!e.contains(key)) return fail(src, p, std::string("a connection needs \"") + key + "\"");
 
         ScopedResolver resolver(scene_, c.scope);
@@ -373,12 +373,31 @@ private:
 
         GameObject* target = resolver.find_object(e["target"].get<std::string>(), why);
         if (!target) return fail(src, p + "/target", "target: " + why);
-        const std::string type_name = e["component"].get<std::string>();
-        Component* comp = target->get_component(type_name);
-        if (!comp) return fail(src, p + "/component", "'" + target->path() + "' has no component " + type_name);
         const std::string op_name = e["operation"].get<std::string>();
-        const OpInfo* op = comp->type().find_op(op_name);
-        if (!op) return fail(src, p + "/operation", type_name + " has no operation \"" + op_name + "\"");
+        Component* comp = nullptr;
+        const OpInfo* op = nullptr;
+        if (e.contains("component")) {
+            const std::string type_name = e["component"].get<std::string>();
+            comp = target->get_component(type_name);
+            if (!comp) return fail(src, p + "/component", "'" + target->path() + "' has no component " + type_name);
+            op = comp->type().find_op(op_name);
+            if (!op) return fail(src, p + "/operation", type_name + " has no operation \"" + op_name + "\"");
+        } else {
+            // Without "component": the one component of the target that has the operation.
+            int found = 0;
+            for (auto& candidate : target->components())
+                if (const OpInfo* o = candidate->type().find_op(op_name)) {
+                    if (found++ == 0) {
+                        comp = candidate.get();
+                        op = o;
+                    }
+                }
+            if (found == 0)
+                return fail(src, p + "/operation", "'" + target->path() + "' has no component with \"" + op_name + "\"");
+            if (found > 1)
+                return fail(src, p + "/operation", "'" + target->path() + "' has " + std::to_string(found) +
+                                                       " components with \"" + op_name + "\": name the \"component\"");
+        }
 
         EventBinding binding{comp, op, false, Json()};
         if (e.contains("argument")) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
+#include "engine/physics/rigidbody.h"
 #include "game/actors/sc_gerakan_cowok_gembel.h"
 #include "game/actors/sc_gerakan_ibu.h"
 #include "game/actors/sc_gerakan_ibu_rizud.h"
@@ -184,6 +185,22 @@ void sc_script_utama::play_balanced_ball() {
     if (!ada_bola_balance || !bisa_tekan_P) return;
     with(sc_Balance_Code, [](sc_balance_code& b) { set_active(b.button_play_balance, false); });
     start_balance_walk();
+}
+
+// The ball waits frozen at its mark on the beam until the stage starts.
+void sc_script_utama::munculkan_bagian_bola_balance() {
+    set_active(bagian_balance_ball, true);
+    with(bolanya, [&](GameObject& ball) {
+        with(ball.get_component<Rigidbody>(), [](Rigidbody& r) { r.is_kinematic = true; });
+        with(lokasi_bolanya, [&](GameObject& mark) {
+            ball.transform.set_position_and_rotation(mark.transform.position(), mark.transform.rotation());
+        });
+    });
+}
+
+void sc_script_utama::munculkan_bagian_balanced_ball(bool aktif) {
+    set_active(batang_keseimbangan, aktif);
+    set_active(bolanya, aktif);
 }
 
 // A scenario request turns the touch controls off first (except in the care home), then the
@@ -370,6 +387,8 @@ VID_REGISTER(sc_script_utama) {
     OP(proses_rizud_lari);
     OP(proses_ditabrak_mobil);
     OP(play_balanced_ball);
+    OP(munculkan_bagian_bola_balance);
+    OP(munculkan_bagian_balanced_ball);
 }
 
 }  // namespace vid

@@ -230,6 +230,8 @@ public:
 
     // Balance walk.
     void play_balanced_ball();
+    void munculkan_bagian_bola_balance();
+    void munculkan_bagian_balanced_ball(bool aktif);
 
     // Shared helpers for the staging of scenes and conversation lines.
     AudioClip* clip(int index) const;  // null for an index the scene's list does not have

@@ -1,13 +1,117 @@
 // The scenarios of Vidiru's house: the first chapter at home, ids 0 to 27 and 1001.
 // Each scenario is a free coroutine over the director, one line per step (game/flow/steps.h).
+#include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "game/flow/pending.h"
 #include "game/flow/scenarios.h"
 #include "game/flow/steps.h"
+#include "game/interaction/sc_raycast.h"
+#include "game/minigames/sc_balance_code.h"
 
 namespace vid {
 
 using namespace steps;
 
-void run_house_scenario(sc_script_utama&, int) { PENDING_OPERATION(); }
+namespace {
+
+void start_balance(sc_script_utama& u) {
+    if (auto* beam = u.sc_Balance_Code) beam->start_balance();
+}
+
+void show_and_play(GameObject* effect) {
+    set_active(effect, true);
+    if (auto* particles = effect ? effect->get_component<ParticleSystem>() : nullptr) particles->play();
+}
+
+// 22: Vidiru sits up on the bed and the balance walk is offered (after conversation 15, 16 or 17).
+Sequence balance_walk_offered(sc_script_utama& u) {
+    touch(u, false);
+    instant_black(u, false);
+    co_await fade_out(u, 0.75);
+    if (auto* r = u.sc_Raycast) r->hilangkan_crosshair();
+    cam_off(u.Camera_ngeliatin_ibu_dan_anak_2);
+    place(u, 12);
+    black(u);
+    material(u, 9);
+    boy_to(u, u.arah_panah_vidiru_duduk_di_kasur);
+    seated(u, 4, 3);
+    set_active(u.genangan_darah_bawah, true);
+    if (u.id_darah_ngocor == 0) {
+        show_and_play(u.efek_darah_genangan_bawah_1);
+        show_and_play(u.efek_darah_genangan_bawah_2);
+    }
+    co_await wait(1.75);
+    set_active(u.Panel_balanced_ball, true);
+    if (auto* beam = u.sc_Balance_Code) set_active(beam->button_play_balance, true);
+    set_active(u.bagian_balance_ball, true);
+    start_balance(u);
+    fade_in(u);
+    cam_on(u.Camera_ngeliatin_balance_ball);
+    u.ada_bola_balance = true;
+    u.bisa_tekan_P = true;
+}
+
+// 23: the balance walk starts (its play button or P).
+Sequence balance_walk_runs(sc_script_utama& u) {
+    touch(u, false);
+    material(u, 9);
+    boy(u, 0, 4);
+    boy_to(u, u.arah_panah_vidiru_berdiri_lunglai);
+    u.munculkan_bagian_bola_balance();
+    u.munculkan_bagian_balanced_ball(true);
+    start_balance(u);
+    co_await wait(0.25);
+    if (auto* beam = u.sc_Balance_Code) {
+        beam->mulai = true;
+        if (auto* ball = beam->bolanya ? beam->bolanya->get_component<Rigidbody>() : nullptr) ball->is_kinematic = false;
+    }
+}
+
+// 24: Vidiru is helped up after a fall (conversation 16, line 1).
+Sequence helped_up(sc_script_utama& u) {
+    touch(u, false);
+    u.bisa_tekan_space = false;
+    co_await fade_out(u, 0.75);
+    black(u);
+    co_await wait(1.5);
+    set_active(u.Panel_dialog, false);
+    fade_in(u);
+    material(u, 9);
+    boy(u, 4, 4);
+    clip(u, 8);
+    boy_to(u, u.arah_panah_vidiru_berdiri_lunglai);
+    co_await wait(3);
+    set_active(u.Panel_dialog, true);
+    u.bisa_tekan_space = true;
+}
+
+// 25: the balance walk is won (stage 2, or stage 1 in the demo edition).
+Sequence balance_walk_won(sc_script_utama& u) {
+    touch(u, false);
+    co_await fade_out(u, 0.75);
+    cam_off(u.Camera_scene_balance_ball_depan);
+    cam_off(u.Camera_scene_balance_ball_samping);
+    cam_on(u.Camera_scene_habis_jalan);
+    place(u, 13);
+    black(u);
+    material(u, 9);
+    boy_to(u, u.arah_panah_vidiru_duduk_di_kasur);
+    seated(u, 4, 3);
+    co_await wait(1.75);
+    fade_in(u);
+    conversation(u, 18);
+}
+
+}  // namespace
+
+void run_house_scenario(sc_script_utama& u, int id) {
+    switch (id) {
+        case 22: balance_walk_offered(u); return;
+        case 23: balance_walk_runs(u); return;
+        case 24: helped_up(u); return;
+        case 25: balance_walk_won(u); return;
+        default: PENDING_OPERATION();
+    }
+}
 
 }  // namespace vid

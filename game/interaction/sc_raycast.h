@@ -24,6 +24,7 @@ public:
     void bisa_gerakan_player(bool aktif, int id);
     void aksi_interactnya();
     void hilangkan_kena_tag();
+    void hilangkan_crosshair();
     void nengok_ke_kucing();
     void siap_lari_dari_rizud();
 };

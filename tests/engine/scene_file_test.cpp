@@ -66,7 +66,8 @@ TEST(SceneFile, FieldsReferencesAndConnections) {
     {"name": "Cam1"}, {"name": "Cam2"}
   ],
   "connections": [
-    {"widget": "Other", "event": "on_click", "target": "Director", "component": "FileProbe", "operation": "pressed", "argument": 4}
+    {"widget": "Other", "event": "on_click", "target": "Director", "component": "FileProbe", "operation": "pressed", "argument": 4},
+    {"widget": "Other", "event": "on_click", "target": "Other", "operation": "poke"}
   ]
 })", error);
     ASSERT_TRUE(scene) << error;
@@ -87,6 +88,7 @@ TEST(SceneFile, FieldsReferencesAndConnections) {
 
     scene->find("Other")->get_component<FileProbe>()->on_click.invoke();
     EXPECT_EQ(p->last_argument, 4);
+    EXPECT_EQ(scene->find("Other")->get_component<FileProbe>()->count, 1) << "the one component with the operation";
 }
 
 struct Refusal {
@@ -112,6 +114,8 @@ TEST(SceneFile, BrokenFilesAreRefusedWithFileLineAndName) {
         {"unknown object key", "{\"objects\": [\n {\"name\": \"A\",\n  \"postion\": [0,0,0]}]}", 3, "postion"},
         {"bad connection", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}]}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"A\", \"component\": \"FileProbe\", \"operation\": \"nope\"}]}", 3, "nope"},
         {"argument of the wrong type", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}]}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"A\", \"component\": \"FileProbe\", \"operation\": \"pressed\",\n  \"argument\": \"x\"}]}", 4, "argument"},
+        {"operation on two components, none named", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}, {\"type\": \"FileProbe\"}]}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"A\", \"operation\": \"poke\"}]}", 3, "name the \"component\""},
+        {"operation on no component", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}]}, {\"name\": \"B\"}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"B\", \"operation\": \"poke\"}]}", 3, "poke"},
     };
     test::TestEngine t;
     for (const auto& c : cases) {

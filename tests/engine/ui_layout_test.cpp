@@ -72,6 +72,34 @@ TEST(UiLayout, AnchorsPivotSizeAndScalePlaceTheRectangle) {
     EXPECT_FALSE(s->find("Bar")->get_component<RectLayout>()->screen_to_local(vec2(120, 40), local));
 }
 
+TEST(UiLayout, AColumnStacksItsShownChildrenAndClosesUpOverHiddenOnes) {
+    test::TestEngine t;
+    Scene* s = t.load_text(R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}]},
+      {"name": "Column", "parent": "Canvas", "components": [
+        {"type": "RectLayout", "anchor_min": [0, 1], "anchor_max": [0, 1], "pivot": [0, 1], "size_delta": [600, 600]},
+        {"type": "ColumnLayout", "spacing": 30, "padding": 15}]},
+      {"name": "A", "parent": "Canvas/Column", "components": [{"type": "RectLayout", "size_delta": [100, 90]}]},
+      {"name": "B", "parent": "Canvas/Column", "active": false, "components": [{"type": "RectLayout", "size_delta": [100, 90]}]},
+      {"name": "Label", "parent": "Canvas/Column"},
+      {"name": "C", "parent": "Canvas/Column", "components": [{"type": "RectLayout", "size_delta": [100, 60]}]}
+    ]})");
+    ASSERT_TRUE(s);
+    // Canvas units are 2/3 of a pixel on the 1280 x 720 test screen.
+    auto rect = [&](const char* name) { return s->find(name)->get_component<RectLayout>()->screen_rect(); };
+    EXPECT_NEAR(rect("A").min.x, 10, 1e-3f);
+    EXPECT_NEAR(rect("A").max.x, 390, 1e-3f);
+    EXPECT_NEAR(rect("A").min.y, 10, 1e-3f);
+    EXPECT_NEAR(rect("A").max.y, 70, 1e-3f);
+    EXPECT_NEAR(rect("C").min.y, 90, 1e-3f) << "no gap where the hidden child is";
+    EXPECT_NEAR(rect("C").max.y, 130, 1e-3f);
+
+    s->find("B")->set_active(true);
+    t.frames(1);
+    EXPECT_NEAR(rect("B").min.y, 90, 1e-3f);
+    EXPECT_NEAR(rect("C").min.y, 170, 1e-3f);
+}
+
 TEST(UiDrawList, OrderColoursTintsClipsAndTexts) {
     test::TestEngine t;
     Scene* s = t.load_text(R"({"objects": [

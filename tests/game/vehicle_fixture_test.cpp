@@ -3,6 +3,7 @@
 // and level at rest, and that it reaches the spot beyond the door; and the rolling sound on the way.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -40,7 +41,7 @@ struct Drive {
     // Runs for s seconds, calling `each` after every frame.
     template <class F>
     void seconds(float s, F each) {
-        for (int i = 0, n = int(s / dt + 0.5f); i < n; ++i) {
+        for (long i = 0, n = std::lround(s / dt); i < n; ++i) {
             t.engine.frame(dt);
             each();
         }

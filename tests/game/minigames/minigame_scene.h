@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "game/dialog/sc_isi_dialog.h"
@@ -21,6 +22,8 @@ struct MinigameScene {
         t.engine.input().device_class = device;
         t.engine.store().set_int("id_bahasa", language);
         t.engine.store().set_string("demo", demo);
+        // No checkpoint opening: a house fixture starts at its mini-game.
+        t.engine.store().set_int("id_cekpoin", 9);
         scene = t.load_text(fixture_text(fixture), scene_name);
         if (!scene) return;
         director = scene->find_component<sc_script_utama>();
@@ -43,6 +46,12 @@ struct MinigameScene {
         Text* t = o ? o->get_component<Text>() : nullptr;
         EXPECT_TRUE(t) << name;
         return t ? t->text : std::string();
+    }
+    int anim(const char* name, const char* parameter) const {
+        GameObject* o = find(name);
+        Animator* a = o ? o->get_component<Animator>() : nullptr;
+        EXPECT_TRUE(a) << name;
+        return a ? a->get_integer(parameter) : -1;
     }
     void frames(int n) { t.frames(n); }
     void seconds(double s) { t.seconds(s); }
