@@ -1,6 +1,7 @@
-// drive to NAME [within D]: wheel the wheelchair along the navigation mesh until NAME is within
-// D metres (default 1.5), then brake to a stop. On a desktop W pushes, S brakes, A and D steer; on a
-// handheld the thumbs hold the wheelchair panel's gas, brake and steering buttons.
+// drive to NAME [within S]: wheel the wheelchair along the navigation mesh until it is over NAME,
+// then stop. On a desktop W pushes, S brakes, A and D steer; on a handheld the thumbs hold the
+// wheelchair panel's gas, brake and steering buttons. Fails after S seconds of game time (default
+// 60) with how far the chair still is, or when it has been stuck for a while.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,13 +15,13 @@
 namespace vid {
 namespace {
 
-constexpr double drive_budget = 120;
+constexpr double default_budget = 60;
 constexpr double stuck_after = 8;
 constexpr double back_up_after = 1.5;  // seconds against something before backing off
 constexpr double back_up_for = 1.2;
-constexpr float default_reach = 1.5f;
+constexpr float arrive_distance = 0.35f;  // metres from the chair's middle to the spot
 constexpr float steer_dead_band = 4;  // degrees of heading a player lets be
-constexpr float stopped = 0.15f;      // metres a second
+constexpr long most_braking_frames = 20;
 
 // The four controls of the wheelchair, held down or let go as the thumbs or fingers would.
 class Pedals {
@@ -76,27 +77,21 @@ private:
 
 bool drive_to(ScriptContext& ctx, std::string& error) {
     const auto& w = ctx.words;
-    float reach = default_reach;
-    if (!(w.size() == 3 || (w.size() == 5 && w[3] == "within")) || w[1] != "to") {
-        error = "usage: drive to NAME [within METRES]";
+    double budget = default_budget;
+    if (!((w.size() == 3 && w[1] == "to") ||
+          (w.size() == 5 && w[1] == "to" && w[3] == "within" && script_seconds(w[4], budget)))) {
+        error = "usage: drive to NAME [within SECONDS]";
         return false;
-    }
-    if (w.size() == 5) {
-        double d;
-        if (!script_seconds(w[4], d) || d <= 0 || d > 1000) {
-            error = "usage: drive to NAME [within METRES]";
-            return false;
-        }
-        reach = float(d);
     }
     Scene* scene = ctx.engine.scenes().active();
     if (!scene) {
         error = "no scene is loaded";
         return false;
     }
-    GameObject* chair = nullptr;
+    RVK_Drivetrain* drivetrain = nullptr;
     for (RVK_Drivetrain* d : scene->find_components<RVK_Drivetrain>())
-        if (d->game_object().active_in_hierarchy()) chair = &d->game_object();
+        if (d->is_active_and_enabled()) drivetrain = d;
+    GameObject* chair = drivetrain ? &drivetrain->game_object() : nullptr;
     if (!chair) {
         error = "the player is not in the wheelchair in scene \"" + scene->name() + "\"";
         return false;
@@ -107,13 +102,11 @@ bool drive_to(ScriptContext& ctx, std::string& error) {
     if (!pedals.find(error)) return false;
 
     std::vector<vec3> corners;
-    const long frames = std::lround(drive_budget / ctx.frame_dt);
+    const long frames = std::lround(budget / ctx.frame_dt);
     const long stuck_frames = std::lround(stuck_after / ctx.frame_dt);
     const long replan_frames = std::lround(0.5 / ctx.frame_dt);
     float best = 1e30f;
     long since_better = 0;
-    vec3 last = chair->transform.position();
-    bool arrived = false;
     long backing = 0;  // frames of backing off still to go
     long backed_at = -frames;
     const long back_up_frames = std::lround(back_up_after / ctx.frame_dt);
@@ -123,24 +116,22 @@ bool drive_to(ScriptContext& ctx, std::string& error) {
             return false;
         }
         const vec3 at = chair->transform.position();
-        const float speed = glm::length(vec2(at.x - last.x, at.z - last.z)) / ctx.frame_dt;
-        last = at;
+        // What the player feels through the wheels (the chair moves in physics steps, not frames).
+        const float speed = std::fabs(drivetrain->speed) / 3.6f;  // metres a second
         const vec3 goal = aim_point(*target);
-        if (arrived || glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
-            // There: let go of everything and brake until the chair stands (braking while slow
-            // would put it in reverse).
-            arrived = true;
+        if (glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= arrive_distance) {
+            // There: let go and stamp on the brake for a moment. Held longer at a standstill, the
+            // brake would start backing the chair away.
             pedals.set(Pedals::gas, false);
             pedals.set(Pedals::left, false);
             pedals.set(Pedals::right, false);
-            pedals.set(Pedals::brake, speed > 1.6f);
-            if (speed < stopped && n > 0) {
-                pedals.set(Pedals::brake, false);
+            for (long i = 0; i < most_braking_frames && std::fabs(drivetrain->speed) > 0.3f; ++i) {
+                pedals.set(Pedals::brake, true);
                 ctx.run_frames(1);
-                return true;
             }
+            pedals.set(Pedals::brake, false);
             ctx.run_frames(1);
-            continue;
+            return true;
         }
         if (n % replan_frames == 0) corners = path_to(*scene, at, goal);
         while (corners.size() > 1 && glm::length(vec2(corners[0].x - at.x, corners[0].z - at.z)) < 0.4f)
@@ -176,12 +167,16 @@ bool drive_to(ScriptContext& ctx, std::string& error) {
         // Steer at the next corner; push on gently through turns and ease off near the end.
         pedals.set(Pedals::right, heading > steer_dead_band);
         pedals.set(Pedals::left, heading < -steer_dead_band);
-        const float wanted = std::fabs(heading) > 30 ? 0.8f : std::clamp(1.2f * left, 0.8f, 4.0f);
+        // Close by, ease off the push so the chair does not roll past the spot.
+        const float wanted = std::fabs(heading) > 30 || left < 1 ? 0.7f : 4.0f;
         pedals.set(Pedals::gas, speed < wanted);
-        pedals.set(Pedals::brake, speed > wanted + 1.5f);
         ctx.run_frames(1);
     }
-    error = "drove for " + std::to_string(long(drive_budget)) + " s without reaching '" + w[2] + "'";
+    const vec3 at = chair->transform.position(), goal = aim_point(*target);
+    char away[32];
+    std::snprintf(away, sizeof away, "%.2f", glm::length(vec2(goal.x - at.x, goal.z - at.z)));
+    error = "the wheelchair did not reach '" + target->path() + "' within " + script_format(budget) + " s (still " +
+            away + " m away)";
     return false;
 }
 

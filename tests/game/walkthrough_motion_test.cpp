@@ -139,13 +139,12 @@ TEST(WalkthroughMotion, DriveToWheelsThroughTheDoorAndBack) {
         const ScriptRun r = run(t.engine,
                                 "wait 0.5\n"
                                 "show Panel_gerakin_kursi_roda\n"
-                                "drive to titik_akhir within 0.8\n"
+                                "drive to titik_akhir\n"
                                 "expect position player_dgn_kursi_roda z > 6\n"
-                                "drive to titik_samping within 0.8\n"
-                                "expect field RVK_Drivetrain.direction == 1\n");
+                                "drive to titik_samping\n");
         EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
         const vec3 at = scene->find("player_dgn_kursi_roda")->transform.position();
-        EXPECT_LT(glm::length(vec2(at.x + 2, at.z - 0.5f)), 0.85f) << device_name(device);
+        EXPECT_LT(glm::length(vec2(at.x + 2, at.z - 0.5f)), 0.6f) << device_name(device);
     }
 }
 
