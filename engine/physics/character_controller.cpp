@@ -53,6 +53,20 @@ bool CharacterController::walkable(vec3 n) const {
     return n.y >= std::cos(glm::radians(std::clamp(slope_limit, 0.0f, 90.0f))) - 1e-4f;
 }
 
+// The round foot meets the edge of a step or a ledge along a slanted normal, however flat the top
+// beyond it. Just past the contact, inwards, a short ray finds that top: walkable ground there
+// means the foot stands on the edge; a steep slope has no such top and stays too steep. An edge
+// higher than `highest` is not stood on, or a foot resting on edges would climb a wall a step
+// at a time.
+bool CharacterController::on_ledge(const SweepHit& hit, float highest) const {
+    vec3 inward(-hit.normal.x, 0, -hit.normal.z);
+    if (hit.normal.y <= 0 || hit.point.y > highest || glm::length(inward) < 1e-4f) return false;
+    inward = glm::normalize(inward) * 0.02f;
+    RaycastHit ground;
+    return world()->raycast_ground(hit.point + inward + up * 0.05f, -up, 0.1f, nullptr, ground) &&
+           walkable(ground.normal);
+}
+
 // How far to stay short of a hit so that the gap to the surface is the skin width.
 float CharacterController::back_off(float travel, vec3 dir, vec3 normal) const {
     const float approach = std::max(-glm::dot(dir, normal), 0.2f);
@@ -165,7 +179,7 @@ void CharacterController::slide(vec3& pos, vec3 motion, int& flags) {
     }
 }
 
-bool CharacterController::slide_down(vec3& pos, float amount, bool after_step, int& flags) {
+bool CharacterController::slide_down(vec3& pos, float amount, bool after_step, float ledge_limit, int& flags) {
     vec3 remaining = -up * amount;
     for (int i = 0; i < max_slides; ++i) {
         const float len = glm::length(remaining);
@@ -174,7 +188,7 @@ bool CharacterController::slide_down(vec3& pos, float amount, bool after_step, i
         SweepHit hit;
         float moved = 0;
         if (!sweep_to_contact(pos, remaining, len, hit, moved)) break;
-        if (walkable(hit.normal)) {
+        if (walkable(hit.normal) || on_ledge(hit, ledge_limit)) {
             flags |= collided_below;
             return false;
         }
@@ -209,6 +223,7 @@ int CharacterController::move(vec3 motion) {
     const vec3 horizontal(motion.x, 0, motion.z);
     const float vertical = motion.y;
     const vec3 before = pos;
+    const float foot = pos.y - r - cyl * 0.5f;  // the capsule's lowest point where the move starts
     const bool try_step = grounded_ && step_offset > 0 && glm::length(horizontal) > 1e-6f;
 
     auto attempt = [&](float step, int& flags) {
@@ -217,7 +232,7 @@ int CharacterController::move(vec3 motion) {
         if (lift > 0) step_lift = std::min(step, sweep_up(pos, lift, flags));
         slide(pos, horizontal, flags);
         const float drop = step_lift + std::max(-vertical, 0.0f);
-        return drop > 0 && slide_down(pos, drop, step_lift > 0, flags);
+        return drop > 0 && slide_down(pos, drop, step_lift > 0, foot + step_offset, flags);
     };
     int flags = 0;
     if (attempt(try_step ? step_offset : 0.0f, flags) && try_step) {
@@ -230,7 +245,9 @@ int CharacterController::move(vec3 motion) {
         // Standing on the ground within the skin counts as grounded even without a downward move.
         SweepHit hit;
         const float probe = skin_width * 2 + 0.01f;
-        if (w.sweep(*shape_, pos, pos - up * probe, this, hit) && walkable(hit.normal)) flags |= collided_below;
+        if (w.sweep(*shape_, pos, pos - up * probe, this, hit) &&
+            (walkable(hit.normal) || on_ledge(hit, foot + step_offset)))
+            flags |= collided_below;
     }
 
     transform().set_position(pos - center_offset);

@@ -25,7 +25,7 @@ public:
     float height = 2.0f;
     float slope_limit = 45.0f;  // degrees
     float step_offset = 0.3f;
-    float skin_width = 0.08f;   // the gap kept between the capsule and what it touches
+    float skin_width = 0.08f;  // the gap kept between the capsule and what it touches
     float min_move_distance = 0.001f;
 
     // Moves by `motion` (world units) and returns where it collided (CollisionFlags bits).
@@ -50,9 +50,10 @@ private:
     // when nothing was in the way and the whole motion was made.
     bool sweep_to_contact(vec3& pos, vec3 motion, float len, SweepHit& hit, float& moved);
     void slide(vec3& pos, vec3 motion, int& flags);
-    bool slide_down(vec3& pos, float amount, bool after_step, int& flags);
+    bool slide_down(vec3& pos, float amount, bool after_step, float ledge_limit, int& flags);
     float back_off(float travel, vec3 dir, vec3 normal) const;
     bool walkable(vec3 normal) const;
+    bool on_ledge(const SweepHit& hit, float highest) const;
 
     std::unique_ptr<btCapsuleShape> shape_;
     float shape_radius_ = -1, shape_cylinder_ = -1;

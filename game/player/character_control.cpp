@@ -24,6 +24,8 @@ void CharacterControl::start() {
 }
 
 void CharacterControl::update() {
+    // Paused, nothing moves: a look finger still down under the pause menu does not turn the view.
+    if (game_clock().time_scale <= 0) return;
     const vec3 forward = transform().forward();
     const vec3 right = transform().right();
     const float speed = input().key(Key::LeftShift) ? runningSpeed : walkingSpeed;

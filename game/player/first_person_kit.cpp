@@ -43,7 +43,8 @@ vec2 FirstPersonKit::move_input() const {
 vec2 FirstPersonKit::look_input(bool& from_mouse) const {
     const Input& in = input();
     from_mouse = true;
-    if (in.pointer_lock == PointerLock::Locked && in.mouse_delta() != vec2(0.0f)) return in.mouse_delta();
+    if (in.pointer_lock == PointerLock::Locked && in.mouse_delta() != vec2(0.0f))
+        return in.mouse_delta() * MouseLookScale;
     if (in.gamepad.connected) {
         const vec2 stick = dead_zoned(in.gamepad.right_stick);
         if (stick != vec2(0.0f)) {
@@ -110,6 +111,7 @@ VID_REGISTER(FirstPersonKit) {
     FIELD(MoveSpeed);
     FIELD(SprintSpeed);
     FIELD(RotationSpeed);
+    FIELD(MouseLookScale);
     FIELD(StickLookSpeed);
     FIELD(SpeedChangeRate);
     FIELD(Gravity);

@@ -18,8 +18,9 @@ class FirstPersonKit : public Component {
 public:
     float MoveSpeed = 4;
     float SprintSpeed = 6;
-    float RotationSpeed = 1;     // degrees per pixel of mouse movement
-    float StickLookSpeed = 120;  // degrees per second at full right stick, times RotationSpeed
+    float RotationSpeed = 1;      // degrees per unit of look input
+    float MouseLookScale = 0.1f;  // look input per pixel of mouse movement
+    float StickLookSpeed = 120;   // look input per second at full right stick
     float SpeedChangeRate = 10;
     float Gravity = -15;
     float TerminalVelocity = 53;

@@ -191,6 +191,19 @@ TEST(WheelAssembly, AWheelIsMadeUnderWheelCollidersSizedToItsTyre) {
     // A second wheel joins the same holder.
     RVK_CreateWheelCollider(vehicle, s.find("kursi/roda/tutup"));
     EXPECT_EQ(s.find("kursi/Wheel Colliders")->children().size(), 2u);
+
+    // A drivetrain added to a bare vehicle brings its body, its inputs and its centre of mass.
+    auto* drive = vehicle.add_component<RVK_Drivetrain>();
+    drive->apply_new_vehicle_defaults();
+    auto* body = vehicle.get_component<Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FLOAT_EQ(body->mass, 1350);
+    EXPECT_FLOAT_EQ(body->drag, 0.01f);
+    EXPECT_FLOAT_EQ(body->angular_drag, 0.5f);
+    EXPECT_NE(vehicle.get_component<RVK_InputProcessor>(), nullptr);
+    ASSERT_NE(drive->COM, nullptr);
+    EXPECT_EQ(drive->COM->path(), "kursi/COM");
+    EXPECT_EQ(drive->COM->transform.local_position, vec3(0, -0.2f, 0));
 }
 
 }  // namespace
