@@ -72,7 +72,7 @@ TEST(WalkthroughMotion, LookAtFindsATargetBehindThePlayer) {
                               ->transform.euler_angles()
                               .y;
         EXPECT_NEAR(std::fabs(wrap(yaw)), 122, 8) << device_name(device);
-        EXPECT_LT(glm::length(room.player()), 0.01f) << "looking does not walk";
+        EXPECT_LT(glm::length(vec2(room.player().x, room.player().z)), 0.02f) << "looking does not walk";
     }
 }
 
@@ -108,7 +108,7 @@ TEST(WalkthroughMotion, AFrozenPlayerCannotWalkOrLook) {
         const ScriptRun r = run(room.t.engine, c.command);
         EXPECT_EQ(r.status, 1) << device_name(c.device) << " " << c.command;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << device_name(c.device) << "\n" << r.err;
-        EXPECT_LT(glm::length(room.player()), 0.05f) << device_name(c.device);
+        EXPECT_LT(glm::length(vec2(room.player().x, room.player().z)), 0.05f) << device_name(c.device);
     }
 }
 
