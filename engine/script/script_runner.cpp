@@ -366,29 +366,20 @@ bool builtin_commands_registered = [] {
 
     register_script_print("scene", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                       std::string& error) {
-        if (!args.empty()) {
-            error = "usage: print scene";
-            return false;
-        }
+        if (!script_args(args, 0, "print scene", error)) return false;
         value = ctx.engine.scenes().active_name();
         return true;
     });
     // The last scene asked for, even one that could not load (chapters not built yet).
     register_script_print("requested", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                           std::string& error) {
-        if (!args.empty()) {
-            error = "usage: print requested";
-            return false;
-        }
+        if (!script_args(args, 0, "print requested", error)) return false;
         value = ctx.engine.scenes().last_requested();
         return true;
     });
     register_script_print("active", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                        std::string& error) {
-        if (args.size() != 1) {
-            error = "usage: print active NAME";
-            return false;
-        }
+        if (!script_args(args, 1, "print active NAME", error)) return false;
         GameObject* o = script_object(ctx.engine, args[0], error);
         if (!o) return false;
         value = o->active_self() ? "true" : "false";
@@ -396,10 +387,7 @@ bool builtin_commands_registered = [] {
     });
     register_script_print("visible", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                         std::string& error) {
-        if (args.size() != 1) {
-            error = "usage: print visible NAME";
-            return false;
-        }
+        if (!script_args(args, 1, "print visible NAME", error)) return false;
         GameObject* o = script_object(ctx.engine, args[0], error);
         if (!o) return false;
         value = o->active_in_hierarchy() ? "true" : "false";
@@ -407,10 +395,7 @@ bool builtin_commands_registered = [] {
     });
     register_script_print("tag", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                     std::string& error) {
-        if (args.size() != 1) {
-            error = "usage: print tag NAME";
-            return false;
-        }
+        if (!script_args(args, 1, "print tag NAME", error)) return false;
         GameObject* o = script_object(ctx.engine, args[0], error);
         if (!o) return false;
         value = o->tag;
@@ -432,20 +417,14 @@ bool builtin_commands_registered = [] {
     });
     register_script_print("store", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                       std::string& error) {
-        if (args.size() != 1) {
-            error = "usage: print store KEY";
-            return false;
-        }
+        if (!script_args(args, 1, "print store KEY", error)) return false;
         Store& s = ctx.engine.store();
         value = s.holds_int(args[0]) ? std::to_string(s.get_int(args[0])) : script_format(s.get_string(args[0]));
         return true;
     });
     register_script_print("time", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                      std::string& error) {
-        if (!args.empty()) {
-            error = "usage: print time";
-            return false;
-        }
+        if (!script_args(args, 0, "print time", error)) return false;
         value = script_format(ctx.engine.clock().time);
         return true;
     });
@@ -456,6 +435,12 @@ bool builtin_commands_registered = [] {
 
 void register_script_command(const std::string& name, ScriptCommand command) { commands()[name] = std::move(command); }
 void register_script_print(const std::string& kind, ScriptPrinter printer) { printers()[kind] = std::move(printer); }
+
+bool script_args(const std::vector<std::string>& args, std::size_t count, const char* usage, std::string& error) {
+    if (args.size() == count) return true;
+    error = std::string("usage: ") + usage;
+    return false;
+}
 void register_script_frame_watch(ScriptFrameWatch watch) { frame_watches().push_back(std::move(watch)); }
 
 bool script_print_value(ScriptContext& ctx, const std::vector<std::string>& words, std::string& value,

@@ -35,6 +35,10 @@ using ScriptPrinter =
     std::function<bool(ScriptContext&, const std::vector<std::string>& args, std::string& value, std::string& error)>;
 
 void register_script_command(const std::string& name, ScriptCommand command);
+// The argument check every printer starts with: true when there are `count` words after the
+// kind, else false with "usage: USAGE".
+//     if (!script_args(args, 1, "print text NAME", error)) return false;
+bool script_args(const std::vector<std::string>& args, std::size_t count, const char* usage, std::string& error);
 void register_script_print(const std::string& kind, ScriptPrinter printer);
 // Runs after every frame a script advances, whichever command advanced it (the story log
 // listens here).

@@ -32,12 +32,6 @@ T* named_component(Engine& engine, const std::string& name, const char* what, st
     return c;
 }
 
-bool one_arg(const std::vector<std::string>& args, std::size_t n, const char* usage, std::string& error) {
-    if (args.size() == n) return true;
-    error = std::string("usage: ") + usage;
-    return false;
-}
-
 const bool registered = [] {
     register_script_command("finger", [](ScriptContext& ctx, std::string& error) {
         const auto& w = ctx.words;
@@ -75,7 +69,7 @@ const bool registered = [] {
     });
     register_script_print("text", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                      std::string& error) {
-        if (!one_arg(args, 1, "print text NAME", error)) return false;
+        if (!script_args(args, 1, "print text NAME", error)) return false;
         Text* t = named_component<Text>(ctx.engine, args[0], "text", error);
         if (!t) return false;
         value = script_format(t->text);
@@ -83,7 +77,7 @@ const bool registered = [] {
     });
     register_script_print("anim", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                      std::string& error) {
-        if (!one_arg(args, 2, "print anim NAME PARAMETER", error)) return false;
+        if (!script_args(args, 2, "print anim NAME PARAMETER", error)) return false;
         Animator* a = named_component<Animator>(ctx.engine, args[0], "animator", error);
         if (!a) return false;
         if (!a->has_parameter(args[1])) {
@@ -95,7 +89,7 @@ const bool registered = [] {
     });
     register_script_print("state", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                       std::string& error) {
-        if (!one_arg(args, 1, "print state NAME", error)) return false;
+        if (!script_args(args, 1, "print state NAME", error)) return false;
         Animator* a = named_component<Animator>(ctx.engine, args[0], "animator", error);
         if (!a) return false;
         value = a->current_state_name();
@@ -103,7 +97,7 @@ const bool registered = [] {
     });
     register_script_print("playing", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                         std::string& error) {
-        if (!one_arg(args, 1, "print playing NAME", error)) return false;
+        if (!script_args(args, 1, "print playing NAME", error)) return false;
         AudioSource* s = named_component<AudioSource>(ctx.engine, args[0], "audio source", error);
         if (!s) return false;
         value = s->is_playing() ? "true" : "false";

@@ -7,6 +7,7 @@
 #include "game/flow/sc_script_utama.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/player/setting_player.h"
+#include "game/flow/scene_names.h"
 
 namespace vid {
 
@@ -49,7 +50,7 @@ void sc_script_utama::play_click() {
 }
 
 void sc_script_utama::munculkan_dialognya() {
-    if (scene().name() != "scene_panti")
+    if (scene().name() != scene_names::panti)
         with(setting_Player, [](setting_player& p) { p.aktifkan_analog_touchscreen(false); });
     with(sc_Isi_Dialog, [](sc_isi_dialog& d) { d.dialog_ke = 0; });
     set_active(Panel_dialog, true);

@@ -7,6 +7,7 @@
 #include "game/player/first_person_controller.h"
 #include "game/player/sc_gerakan_player.h"
 #include "game/player/setting_player.h"
+#include "game/flow/scene_names.h"
 
 namespace vid {
 
@@ -40,19 +41,19 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         hide({Camera_ngeliatin_ibu_dan_anak_1, Camera_ngeliatin_ibu_dan_anak_2, Camera_ngeliatin_ibu_dan_anak_3});
     };
 
-    if (name == "scene_dibully_di_awal") {
+    if (name == scene_names::dibully_di_awal) {
         hide_pointer();
         mother_and_child_cameras_off();
         hide({anak, execution_panel(sc_Raycast)});
         opening(cube_pendeteksi2x);
-    } else if (name == "scene_ditabrak") {
+    } else if (name == scene_names::ditabrak) {
         hide_pointer();
         touch_off();
         mother_and_child_cameras_off();
         hide({rizud, execution_panel(sc_Raycast)});
         opening(Panel_balanced_ball);
         hide({batu_di_tangan_rizud, cube_pendeteksi2x});
-    } else if (name == "scene_game_rumah_vidiru") {
+    } else if (name == scene_names::game_rumah_vidiru) {
         set_active(rizud, true);
         hide({genangan_darah_bawah, efek_darah_genangan_bawah_1, efek_darah_genangan_bawah_2, iphone7_di_kamar,
               kotak_ada_sepatu_di_kamar, bagian_balance_ball, Panel_balanced_ball, Panel_pilihan_2, Button_play});
@@ -68,7 +69,7 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         touch_off();
         with(sc_Isi_Dialog, [](sc_isi_dialog& d) { set_active(d.kucing, false); });
         proses_awal_game();
-    } else if (name == "scene_game_rumah_vidiru_ke_2") {
+    } else if (name == scene_names::game_rumah_vidiru_ke_2) {
         hide({iphone7_di_kamar, kotak_ada_sepatu_di_kamar, bagian_balance_ball, Panel_balanced_ball, Panel_pilihan_2,
               Button_play});
         mother_and_child_cameras_off();
@@ -84,7 +85,7 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         show_pointer();
         proses_awal_game();
         invoke("invoke_delay_munculkan_cursor", 1);
-    } else if (name == "scene_rumah_rizud") {
+    } else if (name == scene_names::rumah_rizud) {
         set_active(Camera_ngeliatin_ibu_dan_anak_1, true);
         hide({Camera_ngeliatin_ibu_dan_anak_2, Camera_ngeliatin_ibu_dan_anak_3,
               Camera_ngeliatin_anak_dan_prayer_hand_1, Camera_ngeliatin_anak_dan_prayer_hand_2,
@@ -96,7 +97,7 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         id_tekan_tombol_play = 1;
         show_pointer();
         invoke("invoke_delay_munculkan_cursor", 1);
-    } else if (name == "scene_ketemu_gembel") {
+    } else if (name == scene_names::ketemu_gembel) {
         hide_pointer();
         mother_and_child_cameras_off();
         hide({camera_cutscene, Camera_memulai_teror_1, Camera_memulai_teror_2, Camera_ngeliatin_anak_dan_prayer_hand_1});
@@ -105,7 +106,7 @@ void sc_script_utama::prepare_scene(const std::string& name) {
               pintu_kamar, Cube_dialog_ke_vidiru_habis_di_kapak, arah_panah_vidiru_tidur_di_kasur});
         opening(celana_dilepas);
         invoke("invoke_delay_hilangkan_cursor", 1);
-    } else if (name == "scene_panti") {
+    } else if (name == scene_names::panti) {
         hide({Button_play, rizud, batu_di_tangan_rizud});
         munculkan_skenario(0);
     }

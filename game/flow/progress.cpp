@@ -1,6 +1,7 @@
 #include "game/flow/progress.h"
 
 #include "engine/core/engine.h"
+#include "game/flow/scene_names.h"
 
 namespace vid {
 
@@ -17,7 +18,7 @@ void seed_first_run(SeedingVariant variant) {
     s.set_int("sudah_rating", 0);
     s.set_int("mouse_sensitivity", 25);
     if (variant == SeedingVariant::Splash)
-        s.set_string("nama_scene", "scene_menu_utama");
+        s.set_string("nama_scene", scene_names::menu_utama);
     else
         s.set_string("demo", "no");
     s.set_int("id_cekpoin", 0);

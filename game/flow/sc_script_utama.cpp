@@ -23,6 +23,7 @@
 #include "game/player/sc_gerakan_player.h"
 #include "game/player/setting_player.h"
 #include "game/vehicle/RVK_Drivetrain.h"
+#include "game/flow/scene_names.h"
 
 namespace vid {
 
@@ -61,7 +62,7 @@ void sc_script_utama::read_keys() {
 
 // The wheelchair's rolling sound follows its speed, in the house chapter only.
 void sc_script_utama::fixed_update() {
-    if (scene().name() != "scene_game_rumah_vidiru") return;
+    if (scene().name() != scene_names::game_rumah_vidiru) return;
     with(rVK_Drivetrain, [&](RVK_Drivetrain& chair) {
         with(audio_ss_kursi_roda, [&](AudioSource& sound) {
             if (chair.maximumSpeed <= 0 || chair.speed <= 0.25f) {
@@ -206,7 +207,7 @@ void sc_script_utama::munculkan_bagian_balanced_ball(bool aktif) {
 // A scenario request turns the touch controls off first (except in the care home), then the
 // scenario's own steps up to its first wait run inside the request.
 void sc_script_utama::munculkan_skenario(int id) {
-    if (on_handheld() && scene().name() != "scene_panti")
+    if (on_handheld() && scene().name() != scene_names::panti)
         with(setting_Player, [](setting_player& p) { p.aktifkan_analog_touchscreen(false); });
     proses_munculkan_skenarionya(id);
 }

@@ -5,11 +5,12 @@
 #include "game/dialog/caption.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "game/flow/progress.h"
+#include "game/flow/scene_names.h"
 
 namespace vid {
 
 void sc_setting_utama_adegan::awake() {
-    if (scene().name() == "scene_game_rumah_vidiru") pemunculan_adegan();
+    if (scene().name() == scene_names::game_rumah_vidiru) pemunculan_adegan();
 }
 
 void sc_setting_utama_adegan::pemunculan_adegan() {

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "game/flow/progress.h"
+#include "game/flow/scene_names.h"
 
 namespace vid {
 
@@ -19,17 +20,17 @@ void sc_splash_screen::buat_database() {
 
 Sequence sc_splash_screen::proses_ke_scene_selanjutnya() {
     co_await wait(10.5);
-    scenes().load("scene_menu_utama");
+    scenes().load(scene_names::menu_utama);
 }
 
 void sc_splash_screen::normalkan_progressbar() { buka_iklannya(); }
 
 Sequence sc_splash_screen::buka_iklannya() {
     co_await wait(0.5);
-    scenes().load("scene_menu_utama");
+    scenes().load(scene_names::menu_utama);
 }
 
-void sc_splash_screen::fungsi_restart() { scenes().load("splash_screen"); }
+void sc_splash_screen::fungsi_restart() { scenes().load(scene_names::splash); }
 
 VID_REGISTER(sc_splash_screen) {
     OP(buat_database);

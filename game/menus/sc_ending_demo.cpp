@@ -5,6 +5,7 @@
 #include "engine/core/reflection.h"
 #include "game/flow/progress.h"
 #include "game/menus/links.h"
+#include "game/flow/scene_names.h"
 
 namespace vid {
 
@@ -30,7 +31,7 @@ void sc_ending_demo::play_click() {
 
 void sc_ending_demo::fungsi_tombol_ke_menu() {
     play_click();
-    scenes().load("scene_menu_utama");
+    scenes().load(scene_names::menu_utama);
 }
 
 void sc_ending_demo::OpenURL() {

@@ -20,6 +20,7 @@
 #include "game/flow/progress.h"
 #include "game/menus/links.h"
 #include "game/player/sc_camera_bergetar.h"
+#include "game/flow/scene_names.h"
 
 namespace vid {
 namespace {
@@ -34,23 +35,23 @@ struct Checkpoint {
 
 // The drop-down for a stuck story: where each entry puts the player.
 constexpr Checkpoint checkpoints[] = {
-    {"Awal", 0, "scene_dibully_di_awal"},
-    {"Ketemu kucing", 0, "scene_ditabrak"},
-    {"Di rumah Vidiru", 0, "scene_game_rumah_vidiru"},
-    {"Ketemu Rizud Lagi", 1, "scene_game_rumah_vidiru"},
-    {"Ketemu Dediror", 2, "scene_game_rumah_vidiru"},
-    {"Jadi Dediror", 3, "scene_game_rumah_vidiru"},
-    {"Di rumah Vidiru 2", keep_checkpoint, "scene_game_rumah_vidiru_ke_2"},
-    {"Di rumah Rizud", keep_checkpoint, "scene_rumah_rizud"},
-    {"Di luar gelap", keep_checkpoint, "scene_ketemu_gembel"},
-    {"Di panti", keep_checkpoint, "scene_panti"},
+    {"Awal", 0, scene_names::dibully_di_awal},
+    {"Ketemu kucing", 0, scene_names::ditabrak},
+    {"Di rumah Vidiru", 0, scene_names::game_rumah_vidiru},
+    {"Ketemu Rizud Lagi", 1, scene_names::game_rumah_vidiru},
+    {"Ketemu Dediror", 2, scene_names::game_rumah_vidiru},
+    {"Jadi Dediror", 3, scene_names::game_rumah_vidiru},
+    {"Di rumah Vidiru 2", keep_checkpoint, scene_names::game_rumah_vidiru_ke_2},
+    {"Di rumah Rizud", keep_checkpoint, scene_names::rumah_rizud},
+    {"Di luar gelap", keep_checkpoint, scene_names::ketemu_gembel},
+    {"Di panti", keep_checkpoint, scene_names::panti},
 };
 
 // The test buttons, by id; New Game goes through id 1.
 constexpr const char* test_scenes[] = {
-    "scene_menu_utama",        "scene_dibully_di_awal",      "scene_ditabrak",
-    "scene_game_rumah_vidiru", "scene_game_rumah_vidiru_ke_2", "scene_rumah_rizud",
-    "scene_ketemu_gembel",     "scene_panti",
+    scene_names::menu_utama,        scene_names::dibully_di_awal,      scene_names::ditabrak,
+    scene_names::game_rumah_vidiru, scene_names::game_rumah_vidiru_ke_2, scene_names::rumah_rizud,
+    scene_names::ketemu_gembel,     scene_names::panti,
 };
 
 constexpr const char* checkpoint_caption = "Pilih cekpoint jika terjadi \"bug\"";
@@ -82,7 +83,7 @@ T* entry(const std::vector<T*>& list, int index) {
 }
 
 bool continue_allowed(const std::string& scene) {
-    return !scene.empty() && scene != "scene_menu_utama" && scene != "scene_dibully_di_awal";
+    return !scene.empty() && scene != scene_names::menu_utama && scene != scene_names::dibully_di_awal;
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include "engine/core/reflection.h"
 #include "game/player/sc_camera_bergetar.h"
+#include "tests/support/scene_probe.h"
 #include "tests/support/test_engine.h"
 
 namespace vid {
 namespace {
+
+using test::probe;
 
 const char* camera_scene = R"({"objects": [
   {"name": "Rig", "position": [0, 1, 0]},
@@ -73,7 +76,7 @@ TEST_F(ShakeTest, ReEnablingTakesTheNewRestPosition) {
 
 TEST_F(ShakeTest, ShakesTheNamedTransformAndRunsDownByTheFactor) {
     GameObject* other = scene->find("Other_camera");
-    auto* shaker = scene->find("Shaker")->get_component<sc_camera_bergetar>();
+    auto* shaker = &probe<sc_camera_bergetar>(scene, "Shaker");
     std::string error;
     ASSERT_TRUE(set_field(*shaker, "shakeDuration", Json(0.5), error)) << error;
     t.frames(1);

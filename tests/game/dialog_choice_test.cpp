@@ -10,6 +10,8 @@
 namespace vid {
 namespace {
 
+using test::probe;
+
 using test::StoryScene;
 
 void finish_question(StoryScene& s) {
@@ -77,7 +79,7 @@ TEST(DialogChoice, ThankYouOpensNineteenFromTheStart) {
     EXPECT_FALSE(s.director->bisa_tekan_G);
     EXPECT_FLOAT_EQ(s.director->durasi_muncul_tombol_next, 7);
     // 2.5 s into the line the mother is asked to look at the boy.
-    auto& mother = *s.scene->find("Ibu")->get_component<sc_gerakan_ibu>();
+    auto& mother = probe<sc_gerakan_ibu>(s.scene, "Ibu");
     s.seconds(2.4);
     EXPECT_FALSE(mother.gantikan_arah_kepala);
     s.seconds(0.2);

@@ -7,6 +7,8 @@
 namespace vid {
 namespace {
 
+using test::probe;
+
 using test::StoryScene;
 
 TEST(DialogStaging, TimedStepsRunAtTheirTimesAfterTheLineIsLeft) {
@@ -31,7 +33,7 @@ TEST(DialogStaging, TimedStepsRunAtTheirTimesAfterTheLineIsLeft) {
 TEST(DialogStaging, TheScreamOfItHurtsPlaysOnlyTheFirstTime) {
     StoryScene s;
     ASSERT_TRUE(s.loaded());
-    auto& singkat = *s.scene->find("audio_singkat")->get_component<AudioSource>();
+    auto& singkat = probe<AudioSource>(s.scene, "audio_singkat");
     EXPECT_FALSE(s.dialog->sekali_t);
     s.open(20);
     EXPECT_TRUE(s.dialog->sekali_t);

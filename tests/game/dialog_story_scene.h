@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/flow/sc_script_utama.h"
+#include "tests/support/scene_probe.h"
 #include "tests/support/test_engine.h"
 
 namespace vid::test {
@@ -45,10 +46,10 @@ struct StoryScene {
         dialog->dialog_ke = 0;
         director->munculkan_dialognya();
     }
-    Text& label(const char* name) { return *scene->find(name)->get_component<Text>(); }
+    Text& label(const char* name) { return probe<Text>(scene, name); }
     std::string text(const char* name) { return label(name).text; }
-    GameObject& object(const char* name) { return *scene->find(name); }
-    Animator& animator(const char* name) { return *scene->find(name)->get_component<Animator>(); }
+    GameObject& object(const char* name) { return probe(scene, name); }
+    Animator& animator(const char* name) { return probe<Animator>(scene, name); }
 
     void frames(int n) { t.frames(n); }
     void seconds(double s) { t.seconds(s); }

@@ -11,6 +11,8 @@
 namespace vid {
 namespace {
 
+using test::probe;
+
 using test::StoryScene;
 
 TEST(Director, ASceneWithoutARowRunsOnlyTheCommonStart) {
@@ -28,7 +30,7 @@ TEST(Director, ASceneWithoutARowRunsOnlyTheCommonStart) {
     // Nothing else: the scene's objects are as the file left them and nothing is waiting.
     EXPECT_EQ(s.object("pintu_depan").tag, "pintu");
     EXPECT_FALSE(s.object("rizud").active_self());
-    EXPECT_TRUE(s.scene->find("audio_kursi_roda")->get_component<AudioSource>()->enabled());
+    EXPECT_TRUE(probe<AudioSource>(s.scene, "audio_kursi_roda").enabled());
     EXPECT_EQ(s.scene->scheduler().invoke_count(), 0u);
     EXPECT_EQ(s.scene->scheduler().waiting_count(), 0u);
 }
@@ -40,7 +42,7 @@ TEST(Director, EachChapterPreparesItsOwnScene) {
         EXPECT_TRUE(s.object("rizud").active_self());
         EXPECT_TRUE(s.object("Panel_hitam_instan").active_self());
         EXPECT_EQ(s.object("pintu_depan").tag, "Untagged");
-        EXPECT_FALSE(s.scene->find("audio_kursi_roda")->get_component<AudioSource>()->enabled());
+        EXPECT_FALSE(probe<AudioSource>(s.scene, "audio_kursi_roda").enabled());
     }
     {
         StoryScene s("scene_rumah_rizud");
@@ -73,8 +75,8 @@ TEST(Director, TheWheelchairSoundFollowsItsSpeed) {
     };
     StoryScene s("scene_game_rumah_vidiru");
     ASSERT_TRUE(s.loaded());
-    auto& chair = *s.scene->find("kursi_roda")->get_component<RVK_Drivetrain>();
-    auto& sound = *s.scene->find("audio_kursi_roda")->get_component<AudioSource>();
+    auto& chair = probe<RVK_Drivetrain>(s.scene, "kursi_roda");
+    auto& sound = probe<AudioSource>(s.scene, "audio_kursi_roda");
     for (Case c : {Case{5, 0.25f, false, 0}, Case{5, 0.3f, true, 0.5f}, Case{5, 1.99f, true, 0.5f},
                    Case{5, 2, true, 0.75f}, Case{5, 3.9f, true, 0.75f}, Case{5, 4, true, 1}, Case{5, 9, true, 1},
                    Case{0, 4, false, 0}}) {
@@ -92,8 +94,8 @@ TEST(Director, TheWheelchairSoundFollowsItsSpeed) {
 TEST(Director, TheWheelchairSoundIsLeftAloneOutsideTheHouse) {
     StoryScene s("scene_rumah_rizud");
     ASSERT_TRUE(s.loaded());
-    auto& sound = *s.scene->find("audio_kursi_roda")->get_component<AudioSource>();
-    s.scene->find("kursi_roda")->get_component<RVK_Drivetrain>()->speed = 0;
+    auto& sound = probe<AudioSource>(s.scene, "audio_kursi_roda");
+    probe<RVK_Drivetrain>(s.scene, "kursi_roda").speed = 0;
     s.frames(3);
     EXPECT_TRUE(sound.enabled());
 }
@@ -101,7 +103,7 @@ TEST(Director, TheWheelchairSoundIsLeftAloneOutsideTheHouse) {
 TEST(Director, TheDoorBellRingsEveryFiveSecondsUntilTheDoorIsOpened) {
     StoryScene s;
     ASSERT_TRUE(s.loaded());
-    auto& bell = *s.scene->find("audio_singkat")->get_component<AudioSource>();
+    auto& bell = probe<AudioSource>(s.scene, "audio_singkat");
     s.director->pintu_bel_bunyi = true;
     s.frames(1);
     EXPECT_FALSE(s.director->pintu_bel_bunyi) << "the waiting ring clears the flag at once";
@@ -123,7 +125,7 @@ TEST(Director, MusicFadesShareOneVolume) {
     StoryScene s;
     ASSERT_TRUE(s.loaded());
     sc_script_utama& d = *s.director;
-    auto& music = *s.scene->find("audio_musik")->get_component<AudioSource>();
+    auto& music = probe<AudioSource>(s.scene, "audio_musik");
     d.time_peralpa = 0.05f;
 
     // A new track while the old one was never faded out: it starts silent, then jumps to the
@@ -159,7 +161,7 @@ TEST(Director, PStartsAWaitingBalanceStageOnce) {
     StoryScene s;
     ASSERT_TRUE(s.loaded());
     sc_script_utama& d = *s.director;
-    auto& balance = *s.scene->find("Balance")->get_component<sc_balance_code>();
+    auto& balance = probe<sc_balance_code>(s.scene, "Balance");
     s.press(Key::P);
     EXPECT_EQ(d.id_darah_ngocor, 0) << "no stage is waiting";
     d.ada_bola_balance = d.bisa_tekan_P = true;

@@ -11,10 +11,13 @@
 #include "game/dialog/caption.h"
 #include "game/flow/music_fade.h"
 #include "game/minigames/press_bar.h"
+#include "tests/support/scene_probe.h"
 #include "tests/support/test_engine.h"
 
 namespace vid {
 namespace {
+
+using test::probe;
 
 struct ThreeHeads {
     std::vector<HeadAim*> head_aim;
@@ -113,7 +116,7 @@ TEST(PressBar, TheImageShowsProgressAsItsWidthAndThePhaseAsItsColour) {
     test::TestEngine t;
     Scene* scene = t.load_text(R"({"objects": [{"name": "Bar", "components": [{"type": "Image"}]}]})");
     ASSERT_TRUE(scene);
-    Image* bar = scene->find("Bar")->get_component<Image>();
+    Image* bar = &probe<Image>(scene, "Bar");
     show_press_bar(bar, 0.4f, bar_colour::yellow);
     EXPECT_EQ(bar->transform().local_scale, vec3(0.4f, 1, 1));
     EXPECT_EQ(bar->color, bar_colour::yellow);
@@ -170,7 +173,7 @@ TEST(Caption, TableFirstThenTheCallersWordsForLanguagesZeroToThree) {
     test::TestEngine t;
     Scene* scene = t.load_text(R"({"objects": [{"name": "Label", "components": [{"type": "Text", "text": "old"}]}]})");
     ASSERT_TRUE(scene);
-    Text* label = scene->find("Label")->get_component<Text>();
+    Text* label = &probe<Text>(scene, "Label");
     const OwnWords own{"Execution", "Eksekusi", "Исполнение", "Execução"};
     for (int language : {0, 3}) {
         t.engine.store().set_int("id_bahasa", language);
