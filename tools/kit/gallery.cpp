@@ -176,8 +176,10 @@ void make_gallery(Files& f) {
         const double cx = rx + s.width / 2, cz = 30;
         if (s.prefab.rfind("room_", 0) == 0)
             views.push_back({"view_" + s.prefab, {cx + s.width / 2 - 0.35, 1.75, cz - s.depth / 2 + 0.35}, {22, -40, 0}, 75, true});
-        else
-            views.push_back({"view_" + s.prefab, {cx, 3.2, cz - s.depth / 2 - 1.0}, {14, 0, 0}, 65, true});
+        else if (s.prefab == "set_school_corridor")
+            views.push_back({"view_" + s.prefab, {cx + 0.6, 1.7, cz - s.depth / 2 + 0.4}, {6, -4, 0}, 65, true});
+        else  // from the open side, looking back at the buildings
+            views.push_back({"view_" + s.prefab, {cx + 1.5, 3.0, cz + s.depth / 2 - 1.0}, {12, 185, 0}, 65, true});
         rx += s.width + 3;
     }
     // The performance room: the kitchen with three people and its two lamps.
