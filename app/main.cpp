@@ -230,9 +230,16 @@ int main(int argc, char** argv) {
     const std::string first = opt.scene.empty() ? (engine.scenes().build_list().empty() ? std::string("splash_screen")
                                                                                         : engine.scenes().build_list()[0])
                                                 : opt.scene;
-    if (!engine.scenes().load_now(first)) {
-        std::fprintf(stderr, "vidiru: cannot start in scene \"%s\" (see the log)\n", first.c_str());
-        return 1;
+    // The refusal panel's way back.
+    engine.scenes().home_scene = "scene_menu_utama";
+    const bool plays_in_window = opt.script.empty() && opt.screenshot.empty() && !opt.headless;
+    if (std::string why; !engine.scenes().load_now(first, &why)) {
+        if (!plays_in_window) {
+            std::fprintf(stderr, "vidiru: cannot start in scene \"%s\": %s\n", first.c_str(), why.c_str());
+            return 1;
+        }
+        // A player gets the reason on screen, not a window that shows nothing.
+        engine.scenes().refuse(first, why);
     }
 
     auto run_the_script = [&]() -> int {
@@ -264,7 +271,16 @@ int main(int argc, char** argv) {
     if (!opt.script.empty()) return run_the_script();
     if (!opt.headless) return vid::run_desktop(engine, window);
 
+    // Headless, a scene that cannot be played ends the run: nobody is there to read the panel.
     const float dt = vid::Clock::frame_cap;
-    for (long n = 0; !engine.quit_requested() && (opt.frames < 0 || n < opt.frames); ++n) engine.frame(dt);
+    const auto& refusals = engine.scenes().refusals();
+    for (long n = 0; !engine.quit_requested() && (opt.frames < 0 || n < opt.frames); ++n) {
+        engine.frame(dt);
+        if (!refusals.empty()) {
+            std::fprintf(stderr, "vidiru: scene \"%s\" cannot be played: %s\n", refusals[0].scene.c_str(),
+                         refusals[0].error.c_str());
+            return 1;
+        }
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/json_lines.h"
+#include "engine/scene/refusal_panel.h"
 #include "engine/scene/scene_file.h"
 
 namespace vid {
@@ -43,8 +44,13 @@ int SceneManager::build_index_of(const std::string& name) const {
 
 void SceneManager::load(const std::string& name) {
     log("load scene \"", name, "\" requested at ", game_time_ ? *game_time_ : 0.0, " s");
-    pending_ = name;
+    pending_ = Request{name};
     last_requested_ = name;
+}
+
+void SceneManager::load_listed(const std::string& name) {
+    load(name);
+    pending_->listed_only = true;
 }
 
 void SceneManager::load(int build_index) {
@@ -57,12 +63,29 @@ void SceneManager::load(int build_index) {
 
 void SceneManager::apply_pending() {
     if (!pending_) return;
-    const std::string name = *pending_;
+    const Request request = *pending_;
     pending_.reset();
-    load_now(name);
+    std::string why;
+    if (request.listed_only && build_index_of(request.name) < 0)
+        why = "\"" + request.name + "\" is not a scene of the game (" + content_root_ + "/scenes/build.json)";
+    else if (load_now(request.name, &why))
+        return;
+    refuse(request.name, why);
 }
 
-bool SceneManager::load_now(const std::string& name) {
+void SceneManager::refuse(const std::string& scene, const std::string& why) {
+    log("scene \"", scene, "\" cannot be played: ", why);
+    refusals_.push_back({scene, why});
+    if (!active_) {
+        active_ = std::make_unique<Scene>("refused");
+        active_->scheduler().set_now(game_time_ ? *game_time_ : 0.0);
+        Scheduler::set_current(&active_->scheduler());
+        active_->begin();
+    }
+    show_refusal_panel(*active_, refusals_.back(), home_scene);
+}
+
+bool SceneManager::load_now(const std::string& name, std::string* why) {
     std::string path, scene_name;
     const bool is_file = name.size() > 5 && name.ends_with(".json");
     if (is_file) {
@@ -72,6 +95,7 @@ bool SceneManager::load_now(const std::string& name) {
         // Scene names are plain identifiers: nothing in a name may reach outside the scene folder.
         if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
             log("load scene: \"", name, "\" is not a scene name");
+            if (why) *why = "\"" + name + "\" is not a scene name";
             return false;
         }
         path = content_root_ + "/scenes/" + name + ".json";
@@ -82,6 +106,7 @@ bool SceneManager::load_now(const std::string& name) {
     if (!scene) {
         log("scene \"", scene_name, "\" refused: ", error);
         if (active_) log("staying in scene \"", active_->name(), "\"");
+        if (why) *why = error;
         return false;
     }
     unload();

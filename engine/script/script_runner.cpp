@@ -130,6 +130,9 @@ bool print_value(ScriptContext& ctx, const std::vector<std::string>& words, std:
     return it->second(ctx, std::vector<std::string>(words.begin() + 1, words.end()), value, error);
 }
 
+// How many of the run's scene refusals a script line has looked at ("print refused").
+std::size_t refusals_checked = 0;
+
 // One command advances the game by an hour at most: a longer count is a typo, not a test.
 constexpr double max_script_seconds = 3600;
 
@@ -328,8 +331,9 @@ bool builtin_commands_registered = [] {
             error = "usage: load SCENE";
             return false;
         }
-        if (!ctx.engine.scenes().load_now(ctx.words[1])) {
-            error = "scene \"" + ctx.words[1] + "\" could not be loaded";
+        std::string why;
+        if (!ctx.engine.scenes().load_now(ctx.words[1], &why)) {
+            error = "scene \"" + ctx.words[1] + "\" could not be loaded: " + why;
             return false;
         }
         return true;
@@ -375,6 +379,35 @@ bool builtin_commands_registered = [] {
                                           std::string& error) {
         if (!script_args(args, 0, "print requested", error)) return false;
         value = ctx.engine.scenes().last_requested();
+        // A script that waited for this very request (a walkthrough ends at the next scene's
+        // request) is done with it: whether that scene loads is the next one's business.
+        const auto& refusals = ctx.engine.scenes().refusals();
+        if (!refusals.empty() && refusals.back().scene == value) refusals_checked = refusals.size();
+        return true;
+    });
+    // The last scene the game asked for that could not load ("" when none could not). Reading it
+    // is how a script says it expected that: a refusal no line looked at fails the run.
+    register_script_print("refused", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                        std::string& error) {
+        if (!args.empty()) {
+            error = "usage: print refused";
+            return false;
+        }
+        const auto& refusals = ctx.engine.scenes().refusals();
+        value = refusals.empty() ? std::string() : refusals.back().scene;
+        refusals_checked = refusals.size();
+        return true;
+    });
+    register_script_print("pointer", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
+                                        std::string& error) {
+        if (!args.empty()) {
+            error = "usage: print pointer";
+            return false;
+        }
+        const Input& in = ctx.engine.input();
+        const PointerLock lock = in.pointer_lock;
+        value = std::string(in.pointer_visible ? "visible" : "hidden") + " " +
+                (lock == PointerLock::Locked ? "locked" : lock == PointerLock::Confined ? "confined" : "free");
         return true;
     });
     register_script_print("active", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
@@ -619,6 +652,30 @@ int run_script(Engine& engine, std::istream& in, const std::string& label, std::
         std::cerr << label << ":" << number << ": " << text << "\n  " << error << "\n";
         return 1;
     };
+    // A scene the game asked for that could not load is a failure unless the script checks for it.
+    const auto& refusals = engine.scenes().refusals();
+    refusals_checked = refusals.size();
+    std::size_t refusals_noted = refusals.size();
+    int refused_at = 0;
+    std::string refused_text;
+    auto note_refusals = [&](const std::string& text) {
+        for (; refusals_noted < refusals.size(); ++refusals_noted) {
+            const SceneRefusal& r = refusals[refusals_noted];
+            std::cerr << label << ":" << number << ": scene \"" << r.scene << "\" cannot be played: " << r.error << "\n";
+        }
+        if (refusals_checked == refusals.size()) {
+            refused_at = 0;
+        } else if (!refused_at) {
+            refused_at = number;
+            refused_text = text;
+        }
+    };
+    auto unchecked_refusal = [&]() {
+        const SceneRefusal& r = refusals[refusals_checked];
+        number = refused_at;
+        return fail(refused_text, "scene \"" + r.scene + "\" cannot be played: " + r.error +
+                                      "\n  (a script that means it checks with \"expect refused == " + r.scene + "\")");
+    };
     for (;;) {
         const LineRead got = read_line(in, line);
         if (got == LineRead::End) break;
@@ -640,11 +697,14 @@ int run_script(Engine& engine, std::istream& in, const std::string& label, std::
             error = "unknown command \"" + ctx.words[0] + "\"";
         } else if (it->second(ctx, error)) {
             if (engine.quit_requested() && !quit_at) quit_at = number;
+            note_refusals(text);
             continue;
         }
+        note_refusals(text);
         return fail(text, error);
     }
     if (in.bad()) return fail("", "the script cannot be read past this line");
+    if (refusals_checked < refusals.size()) return unchecked_refusal();
     return 0;
 }
 

@@ -317,7 +317,8 @@ Sequence sc_main_menu::proses_lanjut_game() {
     co_await wait(2);
     const std::string scene = store().get_string("nama_scene");
     log("lanjuttt ", scene);
-    scenes().load(scene);
+    // The name comes from the store: only a scene of the game's list is taken, never a path.
+    scenes().load_listed(scene);
 }
 
 Sequence sc_main_menu::proses_delete() {
