@@ -26,16 +26,16 @@ GameObject* execution_panel(sc_raycast* r) { return r ? r->Panel_eksekusi : null
 void sc_script_utama::opening(GameObject* hidden) {
     set_active(hidden, false);
     set_active(Panel_merah_camera, false);
-    with(Text_tengah_malam, [](Text& t) { t.text.clear(); });
+    if (auto* t = Text_tengah_malam) t->text.clear();
     set_active(Panel_hitam_instan, false);
     munculkan_skenario(0);
-    with(setting_Player, [](setting_player& p) { p.pindahkan_player_ke_lokasi(0); });
+    if (auto* p = setting_Player) p->pindahkan_player_ke_lokasi(0);
     set_active(Button_play, false);
 }
 
 void sc_script_utama::prepare_scene(const std::string& name) {
     const auto touch_off = [&] {
-        with(setting_Player, [](setting_player& p) { p.aktifkan_analog_touchscreen(false); });
+        if (auto* p = setting_Player) p->aktifkan_analog_touchscreen(false);
     };
     const auto mother_and_child_cameras_off = [&] {
         hide({Camera_ngeliatin_ibu_dan_anak_1, Camera_ngeliatin_ibu_dan_anak_2, Camera_ngeliatin_ibu_dan_anak_3});
@@ -63,11 +63,11 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         hide({celana_dilepas, Panel_merah_camera});
         set_active(Panel_hitam_instan, true);
         hide({kaki_putus_di_tangan, ayah});
-        with(audio_ss_kursi_roda, [](AudioSource& s) { s.set_enabled(false); });
-        with(pintu_depan, [](GameObject& door) { door.tag = "Untagged"; });
-        if (on_desktop()) with(personController, [](FirstPersonController& f) { f.bisa_gerak(0); });
+        if (auto* s = audio_ss_kursi_roda) s->set_enabled(false);
+        if (auto* door = pintu_depan) door->tag = "Untagged";
+        if (on_desktop() && personController) personController->bisa_gerak(0);
         touch_off();
-        with(sc_Isi_Dialog, [](sc_isi_dialog& d) { set_active(d.kucing, false); });
+        if (auto* d = sc_Isi_Dialog) set_active(d->kucing, false);
         proses_awal_game();
     } else if (name == scene_names::game_rumah_vidiru_ke_2) {
         hide({iphone7_di_kamar, kotak_ada_sepatu_di_kamar, bagian_balance_ball, Panel_balanced_ball, Panel_pilihan_2,
@@ -75,13 +75,13 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         mother_and_child_cameras_off();
         hide({Panel_merah_camera, Panel_hitam_instan, sc_Raycast ? sc_Raycast->Panel_sosial_media : nullptr});
         for (GameObject* o : {pintu_depan, arah_panah_anak_di_atas_kasur})
-            with(o, [](GameObject& g) { g.tag = "Untagged"; });
+            if (auto* g = o) g->tag = "Untagged";
         hide({arah_panah_vidiru_duduk_di_kasur, arah_panah_vidiru_berdiri_lunglai});
         set_active(kotak_ada_sepatu_di_kamar, true);
         hide({execution_panel(sc_Raycast)});
-        with(Text_tengah_malam, [&](Text& t) { t.text = ui_text(1); });
+        if (auto* t = Text_tengah_malam) t->text = ui_text(1);
         set_active(Button_play, true);
-        with(setting_Player, [](setting_player& p) { p.pindahkan_player_ke_lokasi(13); });
+        if (auto* p = setting_Player) p->pindahkan_player_ke_lokasi(13);
         show_pointer();
         proses_awal_game();
         invoke("invoke_delay_munculkan_cursor", 1);
@@ -93,7 +93,7 @@ void sc_script_utama::prepare_scene(const std::string& name) {
               Camera_ngeliatin_anak_dan_prayer_hand_5, Camera_ngeliatin_anak_dan_prayer_hand_6, Camera_scene_kapak_1,
               Camera_scene_kapak_2, Camera_scene_close_up_kaki_kanan, Camera_scene_close_up_kaki_kiri});
         hide({execution_panel(sc_Raycast), Panel_balanced_ball, batu_di_tangan_rizud, Panel_merah_camera});
-        with(Text_tengah_malam, [&](Text& t) { t.text = ui_text(2); });
+        if (auto* t = Text_tengah_malam) t->text = ui_text(2);
         id_tekan_tombol_play = 1;
         show_pointer();
         invoke("invoke_delay_munculkan_cursor", 1);

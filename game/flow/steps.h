@@ -24,6 +24,11 @@
 // it with `u.munculkan_skenario(6)`; the steps before the first wait run inside that call.
 //
 // A verb the story needs twice belongs here; a step used once is written out where it is used.
+//
+// How to add a component or a scene: content/scenes/README.md, with an example of each. In short,
+// a component is a class under game/SUBSYSTEM/ registered with VID_REGISTER (FIELD, OP) and used
+// in scene files by its name; a scene is content/scenes/NAME.json, listed in build.json and in
+// game/flow/scene_names.h, with its scenarios in game/flow/scenarios_NAME.cpp.
 #include <string>
 
 #include "engine/anim/animator.h"
