@@ -5,9 +5,9 @@
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/scene_names.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/player/setting_player.h"
-#include "game/flow/scene_names.h"
 
 namespace vid {
 

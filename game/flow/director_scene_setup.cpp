@@ -3,11 +3,12 @@
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/scene_names.h"
+#include "game/flow/steps.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/sc_gerakan_player.h"
 #include "game/player/setting_player.h"
-#include "game/flow/scene_names.h"
 
 namespace vid {
 
@@ -29,14 +30,11 @@ void sc_script_utama::opening(GameObject* hidden) {
     if (auto* t = Text_tengah_malam) t->text.clear();
     set_active(Panel_hitam_instan, false);
     munculkan_skenario(0);
-    if (auto* p = setting_Player) p->pindahkan_player_ke_lokasi(0);
+    steps::place(*this, 0);
     set_active(Button_play, false);
 }
 
 void sc_script_utama::prepare_scene(const std::string& name) {
-    const auto touch_off = [&] {
-        if (auto* p = setting_Player) p->aktifkan_analog_touchscreen(false);
-    };
     const auto mother_and_child_cameras_off = [&] {
         hide({Camera_ngeliatin_ibu_dan_anak_1, Camera_ngeliatin_ibu_dan_anak_2, Camera_ngeliatin_ibu_dan_anak_3});
     };
@@ -48,7 +46,7 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         opening(cube_pendeteksi2x);
     } else if (name == scene_names::ditabrak) {
         hide_pointer();
-        touch_off();
+        steps::touch(*this, false);
         mother_and_child_cameras_off();
         hide({rizud, execution_panel(sc_Raycast)});
         opening(Panel_balanced_ball);
@@ -59,14 +57,14 @@ void sc_script_utama::prepare_scene(const std::string& name) {
               kotak_ada_sepatu_di_kamar, bagian_balance_ball, Panel_balanced_ball, Panel_pilihan_2, Button_play});
         hilangkan_semua_camera();
         hide({Cube_dialog_ke_vidiru_habis_di_kapak});
-        with(sc_Gerakan_Player, [](sc_gerakan_player& p) { hide({p.kaki_kanan_dah_putus, p.kaki_kiri_dah_putus}); });
+        if (auto* body = sc_Gerakan_Player) hide({body->kaki_kanan_dah_putus, body->kaki_kiri_dah_putus});
         hide({celana_dilepas, Panel_merah_camera});
-        set_active(Panel_hitam_instan, true);
+        steps::instant_black(*this, true);
         hide({kaki_putus_di_tangan, ayah});
         if (auto* s = audio_ss_kursi_roda) s->set_enabled(false);
         if (auto* door = pintu_depan) door->tag = "Untagged";
         if (on_desktop() && personController) personController->bisa_gerak(0);
-        touch_off();
+        steps::touch(*this, false);
         if (auto* d = sc_Isi_Dialog) set_active(d->kucing, false);
         proses_awal_game();
     } else if (name == scene_names::game_rumah_vidiru_ke_2) {
@@ -81,7 +79,7 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         hide({execution_panel(sc_Raycast)});
         if (auto* t = Text_tengah_malam) t->text = ui_text(1);
         set_active(Button_play, true);
-        if (auto* p = setting_Player) p->pindahkan_player_ke_lokasi(13);
+        steps::place(*this, 13);
         show_pointer();
         proses_awal_game();
         invoke("invoke_delay_munculkan_cursor", 1);

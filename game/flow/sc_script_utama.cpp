@@ -14,6 +14,7 @@
 #include "game/flow/music_fade.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_setting_utama_adegan.h"
+#include "game/flow/scene_names.h"
 #include "game/flow/steps.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/minigames/sc_ScrollViewLimiter.h"
@@ -24,7 +25,6 @@
 #include "game/player/sc_gerakan_player.h"
 #include "game/player/setting_player.h"
 #include "game/vehicle/RVK_Drivetrain.h"
-#include "game/flow/scene_names.h"
 
 namespace vid {
 
