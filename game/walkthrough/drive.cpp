@@ -111,10 +111,7 @@ bool drive_to(ScriptContext& ctx, std::string& error) {
     long backed_at = -frames;
     const long back_up_frames = std::lround(back_up_after / ctx.frame_dt);
     for (long n = 0; n <= frames; ++n) {
-        if (ctx.engine.scenes().active() != scene) {
-            error = "the scene changed while driving to '" + w[2] + "'";
-            return false;
-        }
+        if (ctx.engine.scenes().active() != scene) return true;  // the story moved on
         const vec3 at = chair->transform.position();
         // What the player feels through the wheels (the chair moves in physics steps, not frames).
         const float speed = std::fabs(drivetrain->speed) / 3.6f;  // metres a second
@@ -128,6 +125,7 @@ bool drive_to(ScriptContext& ctx, std::string& error) {
             for (long i = 0; i < most_braking_frames && std::fabs(drivetrain->speed) > 0.3f; ++i) {
                 pedals.set(Pedals::brake, true);
                 ctx.run_frames(1);
+                if (ctx.engine.scenes().active() != scene) return true;  // the spot led on
             }
             pedals.set(Pedals::brake, false);
             ctx.run_frames(1);

@@ -110,6 +110,10 @@ vec3 PlayerControls::eye_position() const { return eye_->transform.position(); }
 vec3 PlayerControls::body_position() const { return body_->transform.position(); }
 
 bool PlayerControls::turn(vec2 input, std::string& error) {
+    if (scene_changed()) {
+        error = "the scene changed under the player's hands";
+        return false;
+    }
     Input& in = ctx_.engine.input();
     if (on_desktop()) {
         in.add_mouse_delta(input);
@@ -144,6 +148,10 @@ bool PlayerControls::turn(vec2 input, std::string& error) {
 }
 
 bool PlayerControls::walk(bool forward, std::string& error) {
+    if (scene_changed()) {
+        error = "the scene changed under the player's hands";
+        return false;
+    }
     Input& in = ctx_.engine.input();
     if (on_desktop()) {
         if (forward)
@@ -245,15 +253,19 @@ bool learn_sensitivity(ScriptContext& ctx, PlayerControls& p, vec2 toward, Gains
     const vec2 push(toward.x < 0 ? -nudge : nudge, toward.y < 0 ? -nudge : nudge);
     if (!p.turn(vec2(0), error)) return false;  // a finger on the look field first
     ctx.run_frames(1);
+    if (p.scene_changed()) return true;
     const vec3 before = p.eye_forward();
     for (int i = 0; i < nudge_frames; ++i) {
+        if (p.scene_changed()) return true;
         if (!p.turn(push, error)) return false;
         ctx.run_frames(1);
     }
     for (int i = 0; i < settle_frames; ++i) {
+        if (p.scene_changed()) return true;
         if (!p.turn(vec2(0), error)) return false;
         ctx.run_frames(1);
     }
+    if (p.scene_changed()) return true;
     const vec3 after = p.eye_forward();
     gains.yaw = wrap_degrees(yaw_of(after) - yaw_of(before)) / (push.x * nudge_frames);
     gains.pitch = (pitch_of(after) - pitch_of(before)) / (push.y * nudge_frames);
@@ -289,16 +301,17 @@ bool look_at(ScriptContext& ctx, std::string& error) {
 
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(a.yaw, a.pitch), gains, error)) return false;
+    if (p.scene_changed()) return true;
     if (std::fabs(gains.yaw) < least_gain) {
-        error = "the view does not turn: a player could not look at '" + name + "' (is the player frozen?)";
+        error = "the view does not turn: a player could not look at '" + name + "'" +
+                (on_desktop() && ctx.engine.input().pointer_lock != PointerLock::Locked
+                     ? std::string(" (the pointer is free: the mouse moves it, not the view)")
+                     : std::string(" (is the player frozen?)"));
         return false;
     }
     const long frames = std::lround(look_budget / ctx.frame_dt);
     for (long n = 0; n <= frames; ++n) {
-        if (p.scene_changed()) {
-            error = "the scene changed while looking for '" + name + "'";
-            return false;
-        }
+        if (p.scene_changed()) return true;  // the story moved on
         a = aim();
         met = ray_meets(p);
         if (met_target(met, a)) {
@@ -339,16 +352,14 @@ bool walk_to(ScriptContext& ctx, std::string& error) {
 
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(1, 0), gains, error)) return false;
+    if (p.scene_changed()) return true;
     const long frames = std::lround(walk_budget / ctx.frame_dt);
     const long stuck_frames = std::lround(stuck_after / ctx.frame_dt);
     const long replan_frames = std::lround(0.5 / ctx.frame_dt);
     float best = 1e30f;
     long since_better = 0;
     for (long n = 0; n <= frames; ++n) {
-        if (p.scene_changed()) {
-            error = "the scene changed while walking to '" + w[2] + "'";
-            return false;
-        }
+        if (p.scene_changed()) return true;  // the story moved on
         const vec3 at = p.body_position();
         const vec3 goal = aim_point(*target);
         if (glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
