@@ -389,10 +389,7 @@ bool builtin_commands_registered = [] {
     // is how a script says it expected that: a refusal no line looked at fails the run.
     register_script_print("refused", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                         std::string& error) {
-        if (!args.empty()) {
-            error = "usage: print refused";
-            return false;
-        }
+        if (!script_args(args, 0, "print refused", error)) return false;
         const auto& refusals = ctx.engine.scenes().refusals();
         value = refusals.empty() ? std::string() : refusals.back().scene;
         refusals_checked = refusals.size();
@@ -400,10 +397,7 @@ bool builtin_commands_registered = [] {
     });
     register_script_print("pointer", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                         std::string& error) {
-        if (!args.empty()) {
-            error = "usage: print pointer";
-            return false;
-        }
+        if (!script_args(args, 0, "print pointer", error)) return false;
         const Input& in = ctx.engine.input();
         const PointerLock lock = in.pointer_lock;
         value = std::string(in.pointer_visible ? "visible" : "hidden") + " " +

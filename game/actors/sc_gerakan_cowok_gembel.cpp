@@ -1,11 +1,18 @@
 #include "game/actors/sc_gerakan_cowok_gembel.h"
 
 #include "engine/core/reflection.h"
+#include "game/actors/head_direction.h"
 #include "game/flow/pending.h"
 
 namespace vid {
 
-void sc_gerakan_cowok_gembel::ganti_arah_kepala(int) { PENDING_OPERATION(); }
+// The request is marked pending first and cleared once the weights read as asked.
+void sc_gerakan_cowok_gembel::ganti_arah_kepala(int id) {
+    gantikan_arah_kepala = true;
+    turn_head(*this, id, 3);
+}
+
+void sc_gerakan_cowok_gembel::update() { retry_head_direction(*this); }
 void sc_gerakan_cowok_gembel::ganti_material(int) { PENDING_OPERATION(); }
 
 VID_REGISTER(sc_gerakan_cowok_gembel) {

@@ -18,6 +18,7 @@ public:
 
     void ganti_animasi(int id);
     Sequence proses_ganti_animasi(int id);
+    void update() override;
     void ganti_arah_kepala(int id);
 };
 

@@ -1,11 +1,13 @@
 #include "game/actors/sc_gerakan_rizud.h"
 
 #include "engine/core/reflection.h"
-#include "game/flow/pending.h"
+#include "game/actors/head_direction.h"
 
 namespace vid {
 
-void sc_gerakan_rizud::ganti_arah_kepala(int) { PENDING_OPERATION(); }
+void sc_gerakan_rizud::ganti_arah_kepala(int id) { turn_head(*this, id, 3); }
+
+void sc_gerakan_rizud::update() { retry_head_direction(*this); }
 
 VID_REGISTER(sc_gerakan_rizud) {
     FIELD(anim_cc_rizud);

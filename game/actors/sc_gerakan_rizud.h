@@ -15,6 +15,7 @@ public:
     int id_arah_kepala = 0;
     bool gantikan_arah_kepala = false;
 
+    void update() override;
     void ganti_arah_kepala(int id);
 };
 

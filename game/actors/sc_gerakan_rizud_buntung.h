@@ -15,9 +15,11 @@ public:
     Animator* anim_pintu_kamar_mandi_rumah_rizud = nullptr;
     GameObject* Camera_ngeliatin_ibu_dan_anak_4 = nullptr;
     std::vector<HeadAim*> head_aim;  // elements 0 to 2 are head directions 1 to 3
+    int id_arah_kepala = 0;
     bool gantikan_arah_kepala = false;
 
     void ganti_animasi(int aksi, int aksi2);
+    void update() override;
     void ganti_arah_kepala(int id);
     Sequence proses_lempar_kado();
     void pindahkan_lokasinya(int id);

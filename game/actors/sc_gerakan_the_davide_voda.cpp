@@ -1,11 +1,14 @@
 #include "game/actors/sc_gerakan_the_davide_voda.h"
 
 #include "engine/core/reflection.h"
+#include "game/actors/head_direction.h"
 #include "game/flow/pending.h"
 
 namespace vid {
 
-void sc_gerakan_the_davide_voda::ganti_arah_kepala(int) { PENDING_OPERATION(); }
+void sc_gerakan_the_davide_voda::ganti_arah_kepala(int id) { turn_head(*this, id, 2); }
+
+void sc_gerakan_the_davide_voda::update() { retry_head_direction(*this); }
 void sc_gerakan_the_davide_voda::siap_menggerinda_tangan() { PENDING_OPERATION(); }
 Sequence sc_gerakan_the_davide_voda::proses_taroh_kantong_1() { PENDING_OPERATION(); co_return; }
 Sequence sc_gerakan_the_davide_voda::proses_ambil_kapak() { PENDING_OPERATION(); co_return; }

@@ -21,6 +21,7 @@ public:
     int id_arah_kepala = 0;
     bool gantikan_arah_kepala = false;
 
+    void update() override;
     void ganti_arah_kepala(int id);
     void siap_menggerinda_tangan();
     Sequence proses_taroh_kantong_1();

@@ -5,9 +5,9 @@
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/scene_names.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/player/setting_player.h"
-#include "game/flow/scene_names.h"
 
 namespace vid {
 
@@ -40,19 +40,19 @@ const Color* colour_of(const std::string& key) {
 }
 
 void set_text(Text* label, const std::string& text) {
-    with(label, [&](Text& t) { t.text = text; });
+    if (auto* t = label) t->text = text;
 }
 
 }  // namespace
 
 void sc_script_utama::play_click() {
-    if (suara_klik) with(audio_ss_suara_efek_singkat, [&](AudioSource& s) { s.play_once(suara_klik); });
+    if (suara_klik && audio_ss_suara_efek_singkat) audio_ss_suara_efek_singkat->play_once(suara_klik);
 }
 
 void sc_script_utama::munculkan_dialognya() {
     if (scene().name() != scene_names::panti)
-        with(setting_Player, [](setting_player& p) { p.aktifkan_analog_touchscreen(false); });
-    with(sc_Isi_Dialog, [](sc_isi_dialog& d) { d.dialog_ke = 0; });
+        if (auto* p = setting_Player) p->aktifkan_analog_touchscreen(false);
+    if (auto* d = sc_Isi_Dialog) d->dialog_ke = 0;
     set_active(Panel_dialog, true);
     isi_dialognya();
 }
@@ -64,7 +64,7 @@ void sc_script_utama::isi_dialognya() {
     set_text(Text_dialognya, "");
     set_text(Text_nama_orang, "");
     // The line's words and timings are in place as soon as its sequence returns to us.
-    with(sc_Isi_Dialog, [](sc_isi_dialog& d) { d.isi_dialog(); });
+    if (auto* d = sc_Isi_Dialog) d->isi_dialog();
     set_text(Text_nama_orang, sc_Isi_Dialog ? sc_Isi_Dialog->nama_orang : std::string());
     ada_dialog = true;
     pewarna_penama_karakter();
@@ -102,7 +102,8 @@ void sc_script_utama::pewarna_penama_karakter() {
     if (Text_dialognya && !Text_dialognya->text.empty()) return;
     const std::string key = sc_Isi_Dialog ? sc_Isi_Dialog->nama_orang : std::string();
     if (const Color* colour = colour_of(key))
-        for (Text* label : {Text_dialognya, Text_nama_orang}) with(label, [&](Text& t) { t.color = *colour; });
+        for (Text* label : {Text_dialognya, Text_nama_orang})
+            if (label) label->color = *colour;
     with(sc_Isi_Dialog_Terjemahan_Lain, [&](sc_isi_dialog_terjemahan_lain& tables) {
         set_text(Text_nama_orang, tables.label_penama(key));
     });
@@ -152,7 +153,7 @@ void sc_script_utama::munculkan_Panel_pilihan_2(bool aktif) {
     } else {
         hide_pointer();
     }
-    with(setting_Player, [](setting_player& p) { p.aktifkan_analog_touchscreen(false); });
+    if (auto* p = setting_Player) p->aktifkan_analog_touchscreen(false);
 }
 
 void sc_script_utama::fungsi_tombol_pilihan_2(int id) {

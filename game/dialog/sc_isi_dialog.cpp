@@ -23,7 +23,7 @@ void put_line_text(sc_isi_dialog& d, const DialogLine& line) {
         demo = edition == "ya";
     }
     const int index = demo ? line.demo_index : line.index;
-    with(d.sc_Isi_Dialog_Terjemahan_Lain, [&](sc_isi_dialog_terjemahan_lain& t) { t.isi_terjemahan_lain(index); });
+    if (auto* t = d.sc_Isi_Dialog_Terjemahan_Lain) t->isi_terjemahan_lain(index);
     if (language_has_own_lines(language)) d.dialognya = tables.line_text(line, language, demo);
     // Dots and the smiley are set after the lookup, so every language shows them as they are.
     if (!line.fixed.empty()) d.dialognya = line.fixed;
@@ -39,7 +39,7 @@ bool stage_line(sc_isi_dialog& d, sc_script_utama& u, int id, int line) {
 }  // namespace
 
 Sequence sc_isi_dialog::isi_dialog() {
-    with(img_crosshair, [&](Image& i) { i.sprite = sp_crosshair_transparan; });
+    if (auto* i = img_crosshair) i->sprite = sp_crosshair_transparan;
     with(sc_Script_Utama, [](sc_script_utama& u) {
         u.durasi_perkata = 0.035f;
         u.durasi_muncul_tombol_next = 0.5f;
@@ -50,7 +50,7 @@ Sequence sc_isi_dialog::isi_dialog() {
     if (!line) co_return;
     if (!line->speaker.empty()) nama_orang = line->speaker;
     put_line_text(*this, *line);
-    with(sc_Script_Utama, [&](sc_script_utama& u) { stage_line(*this, u, id_dialog, dialog_ke); });
+    if (auto* u = sc_Script_Utama) stage_line(*this, *u, id_dialog, dialog_ke);
 }
 
 VID_REGISTER(sc_isi_dialog) {

@@ -25,7 +25,7 @@ Sequence at_the_table(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 1
     if (line == 0) {
         next(u, 2);
         co_await wait(1);
-        with(u.sc_Gerakan_Ibu, [](sc_gerakan_ibu& ibu) { ibu.ganti_animasi(1); });
+        if (auto* ibu = u.sc_Gerakan_Ibu) ibu->ganti_animasi(1);
     }
 }
 
@@ -79,7 +79,7 @@ void the_post(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 8
 void the_reply(sc_isi_dialog& d, int line) {  // 81
     if (line != 3) return;
     if (GameObject* scroll = d.scene().find("scroll"))
-        with(scroll->get_component<sc_ScrollViewLimiter>(), [](sc_ScrollViewLimiter& s) { s.hilangkan_text_komentar(); });
+        if (auto* s = scroll->get_component<sc_ScrollViewLimiter>()) s->hilangkan_text_komentar();
     end(d);
     hide_pointer();
 }
@@ -134,7 +134,7 @@ void the_visitor(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 12
     case 12:
     case 13:
         cut(u.Camera_ngeliatin_anak_dan_prayer_hand_5, u.Camera_ngeliatin_anak_dan_prayer_hand_2);
-        with(u.sc_Gerakan_The_Davide_Voda, [](sc_gerakan_the_davide_voda& a) { a.proses_taroh_kantong_1(); });
+        if (auto* a = u.sc_Gerakan_The_Davide_Voda) a->proses_taroh_kantong_1();
         break;
     case 14:
         cut(u.Camera_ngeliatin_anak_dan_prayer_hand_2, u.Camera_ngeliatin_anak_dan_prayer_hand_3);
@@ -149,10 +149,10 @@ Sequence the_legs(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 13
     case 0: clip(u, 15); break;
     case 1: cut(u.Camera_ngeliatin_anak_dan_prayer_hand_3, u.Camera_ngeliatin_anak_dan_prayer_hand_1); break;
     case 2:
-    case 3: with(antagonist, [](sc_gerakan_the_davide_voda& a) { a.proses_lepas_kaki(); }); break;
+    case 3: if (auto* a = antagonist) a->proses_lepas_kaki(); break;
     case 5:
         cut(u.Camera_ngeliatin_anak_dan_prayer_hand_1, u.Camera_ngeliatin_anak_dan_prayer_hand_5);
-        with(antagonist, [](sc_gerakan_the_davide_voda& a) { a.proses_ambil_kapak(); });
+        if (auto* a = antagonist) a->proses_ambil_kapak();
         break;
     case 9:
         cut(u.Camera_ngeliatin_anak_dan_prayer_hand_5, u.Camera_ngeliatin_anak_dan_prayer_hand_2);
@@ -162,21 +162,21 @@ Sequence the_legs(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 13
         break;
     case 13:
         cut(u.Camera_ngeliatin_anak_dan_prayer_hand_2, u.Camera_ngeliatin_anak_dan_prayer_hand_4);
-        with(u.sc_Gerakan_Player, [](sc_gerakan_player& p) { aksi(p.anim_cc_player_duduk, 0, 3); });
+        seated(u, 0, 3);
         end(d);
         break;
     }
 }
 
 Sequence after_the_axe(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 15
-    if (line == 0) with(u.sc_Balance_Code, [](sc_balance_code& b) { b.tingkat_kesulitan = 5; });
+    if (line == 0) if (auto* b = u.sc_Balance_Code) b->tingkat_kesulitan = 5;
     if (line == 4) end(d);
     if (line != 2) co_return;
     next(u, 6.75f);
     co_await wait(3);
-    with(u.sc_Gerakan_Player, [](sc_gerakan_player& p) { aksi(p.anim_cc_player_duduk, 2, 3); });
+    seated(u, 2, 3);
     co_await wait(3.5);
-    with(u.sc_Gerakan_Player, [](sc_gerakan_player& p) { aksi(p.anim_cc_player_duduk, 3, 3); });
+    seated(u, 3, 3);
 }
 
 Sequence the_fall(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 16
@@ -188,7 +188,7 @@ Sequence the_fall(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 16
 }
 
 void first_steps(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 17
-    if (line == 0) with(u.sc_Balance_Code, [](sc_balance_code& b) { b.tingkat_kesulitan = 5; });
+    if (line == 0) if (auto* b = u.sc_Balance_Code) b->tingkat_kesulitan = 5;
     if (line == 1) end(d);
 }
 
@@ -203,7 +203,7 @@ void the_question(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 18
 Sequence mother_comes_over([[maybe_unused]] sc_isi_dialog& owner, sc_script_utama& u) {
     next(u, 7);
     co_await wait(2.5);
-    with(u.sc_Gerakan_Ibu, [](sc_gerakan_ibu& ibu) { ibu.proses_ganti_animasi(6); });
+    if (auto* ibu = u.sc_Gerakan_Ibu) ibu->proses_ganti_animasi(6);
     head_fields(u.sc_Gerakan_Ibu, 4);
 }
 
@@ -217,7 +217,7 @@ Sequence thank_you(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 19
     case 0: mother_comes_over(d, u); break;
     case 1: everyone_looks_up(u); break;
     case 5: head_fields(u.sc_Gerakan_The_Davide_Voda, 1); break;
-    case 6: with(u.sc_Gerakan_Ibu, [](sc_gerakan_ibu& ibu) { aksi(ibu.anim_cc_ibu, 6); }); break;
+    case 6: if (auto* ibu = u.sc_Gerakan_Ibu) aksi(ibu->anim_cc_ibu, 6); break;
     case 9:
         co_await wait(1);
         head_fields(u.sc_Gerakan_Ibu, 3);
@@ -229,7 +229,7 @@ Sequence thank_you(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 19
         shake(u.Camera_scene_habis_jalan, 0.5f);
         co_await wait(2);
         head_fields(u.sc_Gerakan_Ibu, 0);
-        with(u.sc_Gerakan_Ibu, [](sc_gerakan_ibu& ibu) { aksi(ibu.anim_cc_ibu, 7); });
+        if (auto* ibu = u.sc_Gerakan_Ibu) aksi(ibu->anim_cc_ibu, 7);
         co_await wait(1.75);
         clip(u, 14);
         set_active(u.Panel_hitam_instan, true);

@@ -14,16 +14,16 @@ using namespace steps;
 namespace {
 
 void grinder(sc_script_utama& u, int value) {
-    with(u.sc_Gerakan_The_Davide_Voda, [&](sc_gerakan_the_davide_voda& a) { aksi(a.anim_cc_gerinda, value); });
+    if (auto* a = u.sc_Gerakan_The_Davide_Voda) aksi(a->anim_cc_gerinda, value);
 }
 void antagonist_pose(sc_script_utama& u, int value, int value2) {
-    with(u.sc_Gerakan_The_Davide_Voda, [&](sc_gerakan_the_davide_voda& a) { aksi(a.anim_cc_davide_voda, value, value2); });
+    if (auto* a = u.sc_Gerakan_The_Davide_Voda) aksi(a->anim_cc_davide_voda, value, value2);
 }
 GameObject* antagonist_object(sc_script_utama& u) {
     return u.setting_Player ? u.setting_Player->the_davide_voda : nullptr;
 }
 void amputee_animation(sc_script_utama& u, int a, int b) {
-    with(u.sc_Gerakan_Rizud_Buntung, [&](sc_gerakan_rizud_buntung& r) { r.ganti_animasi(a, b); });
+    if (auto* r = u.sc_Gerakan_Rizud_Buntung) r->ganti_animasi(a, b);
 }
 
 void the_visit(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 31
@@ -79,14 +79,14 @@ void the_gift(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 32
     case 2:
         clip(u, 5);
         u.mainkan_musik(0);
-        with(rizud, [](sc_gerakan_rizud_buntung& r) { r.proses_lempar_kado(); });
+        if (auto* r = rizud) r->proses_lempar_kado();
         break;
     case 4: cut(u.Camera_ngeliatin_anak_dan_prayer_hand_1, u.Camera_ngeliatin_ibu_dan_anak_1); break;
-    case 5: with(rizud, [](sc_gerakan_rizud_buntung& r) { aksi(r.anim_cc_rizud_buntung, 1, 2); }); break;
+    case 5: if (auto* r = rizud) aksi(r->anim_cc_rizud_buntung, 1, 2); break;
     case 7: cut(u.Camera_ngeliatin_ibu_dan_anak_1, u.Camera_ngeliatin_ibu_dan_anak_2); break;
     case 9:
         cut(u.Camera_ngeliatin_ibu_dan_anak_2, u.Camera_ngeliatin_anak_dan_prayer_hand_1);
-        with(rizud, [](sc_gerakan_rizud_buntung& r) { shake(r.Camera_ngeliatin_ibu_dan_anak_4, 0.5f); });
+        if (auto* r = rizud) shake(r->Camera_ngeliatin_ibu_dan_anak_4, 0.5f);
         break;
     case 11:
         cut(u.Camera_ngeliatin_anak_dan_prayer_hand_1, u.Camera_ngeliatin_ibu_dan_anak_3);
@@ -117,7 +117,7 @@ Sequence to_the_bathroom(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 3
     auto* rizud = u.sc_Gerakan_Rizud_Buntung;
     auto* antagonist = u.sc_Gerakan_The_Davide_Voda;
     auto place_player = [&u] {
-        with(u.setting_Player, [](setting_player& p) { p.pindahkan_player_ke_lokasi(1); });
+        if (auto* p = u.setting_Player) p->pindahkan_player_ke_lokasi(1);
     };
     switch (line) {
     case 5:
@@ -133,15 +133,15 @@ Sequence to_the_bathroom(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 3
         break;
     case 6:
         place_player();
-        with(rizud, [](sc_gerakan_rizud_buntung& r) { r.pindahkan_lokasinya(1); });
-        with(u.sc_Gerakan_Ibu_Rizud, [](sc_gerakan_ibu_rizud& m) { m.pindahkan_lokasinya(1); });
-        with(rizud, [](sc_gerakan_rizud_buntung& r) { aksi(r.anim_pintu_kamar_mandi_rumah_rizud, 1); });
+        if (auto* r = rizud) r->pindahkan_lokasinya(1);
+        if (auto* m = u.sc_Gerakan_Ibu_Rizud) m->pindahkan_lokasinya(1);
+        if (auto* r = rizud) aksi(r->anim_pintu_kamar_mandi_rumah_rizud, 1);
         clip(u, 8);
         head(antagonist, 0);
         place_player();
         break;
     case 7:
-        with(rizud, [](sc_gerakan_rizud_buntung& r) { r.masuk_ke_kamar_mandi(); });
+        if (auto* r = rizud) r->masuk_ke_kamar_mandi();
         next(u, 5);
         end(d);
         co_await wait(1.5);
@@ -165,14 +165,14 @@ Sequence the_grinder(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 35
     case 17: head(rizud, 0); break;
     case 19:
         head(rizud, 3);
-        with(rizud, [](sc_gerakan_rizud_buntung& r) { r.gantikan_arah_kepala = true; });
+        if (auto* r = rizud) r->gantikan_arah_kepala = true;
         break;
     case 22:
         type(u, 0.5f);
         amputee_animation(u, 1, 2);
         next(u, 3.5f);
         head(rizud, 0);
-        with(rizud, [](sc_gerakan_rizud_buntung& r) { r.gantikan_arah_kepala = true; });
+        if (auto* r = rizud) r->gantikan_arah_kepala = true;
         break;
     case 24: cut(u.Camera_ngeliatin_anak_dan_prayer_hand_4, u.Camera_ngeliatin_anak_dan_prayer_hand_5); break;
     case 27: cut(u.Camera_ngeliatin_anak_dan_prayer_hand_5, u.Camera_ngeliatin_anak_dan_prayer_hand_4); break;

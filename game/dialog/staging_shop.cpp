@@ -18,16 +18,16 @@ Animator* scavenger(sc_script_utama& u) {
     return u.sc_Gerakan_Cowok_Gembel ? u.sc_Gerakan_Cowok_Gembel->anim_cc_cowok_gembel : nullptr;
 }
 void scavenger_material(sc_script_utama& u, int v) {
-    with(u.sc_Gerakan_Cowok_Gembel, [&](sc_gerakan_cowok_gembel& g) { g.ganti_material(v); });
+    if (auto* g = u.sc_Gerakan_Cowok_Gembel) g->ganti_material(v);
 }
 void grinder(sc_script_utama& u, int value) {
-    with(u.sc_Gerakan_The_Davide_Voda, [&](sc_gerakan_the_davide_voda& a) { aksi(a.anim_cc_gerinda, value); });
+    if (auto* a = u.sc_Gerakan_The_Davide_Voda) aksi(a->anim_cc_gerinda, value);
 }
 sc_gerakan_vedez_habis_dijahit* stitched_vedez(sc_script_utama& u) {
     return u.cube_pendeteksi2x ? u.cube_pendeteksi2x->get_component<sc_gerakan_vedez_habis_dijahit>() : nullptr;
 }
 void stitched_pose(sc_script_utama& u, int value) {
-    with(stitched_vedez(u), [&](sc_gerakan_vedez_habis_dijahit& v) { aksi(v.anim_cc_vedez, value); });
+    if (auto* v = stitched_vedez(u)) aksi(v->anim_cc_vedez, value);
 }
 
 void at_the_vending_machine(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 38
@@ -37,7 +37,7 @@ void at_the_vending_machine(sc_isi_dialog& d, sc_script_utama& u, int line) {  /
     }
     if (line == 1) aksi(scavenger(u), 1);
     if (line == 7) {
-        with(u.sc_Raycast, [](sc_raycast& r) { r.id_vending = 1; });
+        if (auto* r = u.sc_Raycast) r->id_vending = 1;
         end(d);
     }
 }
@@ -114,7 +114,7 @@ void the_cola(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 50
     case 1: stitched_pose(u, 5); break;
     case 10:
         head(stitched_vedez(u), 2);
-        with(stitched_vedez(u), [](sc_gerakan_vedez_habis_dijahit& v) { v.ganti_material(1); });
+        if (auto* v = stitched_vedez(u)) v->ganti_material(1);
         break;
     case 12:
         u.kec_fade_out = 0.0075f;
@@ -156,11 +156,11 @@ Sequence vedez_as_he_was(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 5
     auto* vedez = marker ? marker->get_component<sc_gerakan_vedez_ganteng>() : nullptr;
     auto look = [vedez](float weight) {
         with(vedez, [&](sc_gerakan_vedez_ganteng& v) {
-            if (!v.head_aim.empty()) with(v.head_aim[0], [&](HeadAim& h) { h.weight = weight; });
+            if (!v.head_aim.empty() && v.head_aim[0]) v.head_aim[0]->weight = weight;
         });
     };
     auto pose = [vedez](int value) {
-        with(vedez, [&](sc_gerakan_vedez_ganteng& v) { aksi(v.anim_cc_vedez, value); });
+        if (auto* v = vedez) aksi(v->anim_cc_vedez, value);
     };
     switch (line) {
     case 2:

@@ -29,13 +29,13 @@ Sequence rizud_lets_go(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 41
         co_await wait(0.5);
         aksi(rizud_body(u), 0);
         aksi(u.anim_cc_anak, 3);
-        with(u.audioSource_singkat2, [](AudioSource& s) { s.stop(); });
+        if (auto* s = u.audioSource_singkat2) s->stop();
         break;
     case 6:
         next(u, 6);
-        with(mover_of(u.rizud), [](sc_move_ke_target& m) { m.nengok = true; });
+        if (auto* m = mover_of(u.rizud)) m->nengok = true;
         co_await wait(2);
-        with(mover_of(u.rizud), [](sc_move_ke_target& m) { m.isMoving = true; });
+        if (auto* m = mover_of(u.rizud)) m->isMoving = true;
         aksi(rizud_body(u), 2);
         co_await wait(1);
         u.fade_out_musik = true;
@@ -61,7 +61,7 @@ Sequence the_cat(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 43
     case 2:
         next(u, 5);
         co_await wait(3);
-        with(u.sc_Raycast, [](sc_raycast& r) { r.nengok_ke_kucing(); });
+        if (auto* r = u.sc_Raycast) r->nengok_ke_kucing();
         pose(2);
         with(mover_of(cat), [](sc_move_ke_target& m) {
             m.isMoving = true;

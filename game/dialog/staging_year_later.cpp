@@ -24,7 +24,7 @@ bool stage_year_later_line(sc_isi_dialog& d, sc_script_utama& u, int id, int lin
         }
         if (line == 9) next(u, 1.75f);
         if (line == 11) {
-            with(u.arah_panah_anak_di_atas_kasur, [](GameObject& o) { o.tag = "benda"; });
+            if (auto* o = u.arah_panah_anak_di_atas_kasur) o->tag = "benda";
             end(d);
         }
         return true;

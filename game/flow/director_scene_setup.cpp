@@ -3,11 +3,12 @@
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/scene_names.h"
+#include "game/flow/steps.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/sc_gerakan_player.h"
 #include "game/player/setting_player.h"
-#include "game/flow/scene_names.h"
 
 namespace vid {
 
@@ -26,17 +27,14 @@ GameObject* execution_panel(sc_raycast* r) { return r ? r->Panel_eksekusi : null
 void sc_script_utama::opening(GameObject* hidden) {
     set_active(hidden, false);
     set_active(Panel_merah_camera, false);
-    with(Text_tengah_malam, [](Text& t) { t.text.clear(); });
+    if (auto* t = Text_tengah_malam) t->text.clear();
     set_active(Panel_hitam_instan, false);
     munculkan_skenario(0);
-    with(setting_Player, [](setting_player& p) { p.pindahkan_player_ke_lokasi(0); });
+    steps::place(*this, 0);
     set_active(Button_play, false);
 }
 
 void sc_script_utama::prepare_scene(const std::string& name) {
-    const auto touch_off = [&] {
-        with(setting_Player, [](setting_player& p) { p.aktifkan_analog_touchscreen(false); });
-    };
     const auto mother_and_child_cameras_off = [&] {
         hide({Camera_ngeliatin_ibu_dan_anak_1, Camera_ngeliatin_ibu_dan_anak_2, Camera_ngeliatin_ibu_dan_anak_3});
     };
@@ -48,7 +46,7 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         opening(cube_pendeteksi2x);
     } else if (name == scene_names::ditabrak) {
         hide_pointer();
-        touch_off();
+        steps::touch(*this, false);
         mother_and_child_cameras_off();
         hide({rizud, execution_panel(sc_Raycast)});
         opening(Panel_balanced_ball);
@@ -59,15 +57,15 @@ void sc_script_utama::prepare_scene(const std::string& name) {
               kotak_ada_sepatu_di_kamar, bagian_balance_ball, Panel_balanced_ball, Panel_pilihan_2, Button_play});
         hilangkan_semua_camera();
         hide({Cube_dialog_ke_vidiru_habis_di_kapak});
-        with(sc_Gerakan_Player, [](sc_gerakan_player& p) { hide({p.kaki_kanan_dah_putus, p.kaki_kiri_dah_putus}); });
+        if (auto* body = sc_Gerakan_Player) hide({body->kaki_kanan_dah_putus, body->kaki_kiri_dah_putus});
         hide({celana_dilepas, Panel_merah_camera});
-        set_active(Panel_hitam_instan, true);
+        steps::instant_black(*this, true);
         hide({kaki_putus_di_tangan, ayah});
-        with(audio_ss_kursi_roda, [](AudioSource& s) { s.set_enabled(false); });
-        with(pintu_depan, [](GameObject& door) { door.tag = "Untagged"; });
-        if (on_desktop()) with(personController, [](FirstPersonController& f) { f.bisa_gerak(0); });
-        touch_off();
-        with(sc_Isi_Dialog, [](sc_isi_dialog& d) { set_active(d.kucing, false); });
+        if (auto* s = audio_ss_kursi_roda) s->set_enabled(false);
+        if (auto* door = pintu_depan) door->tag = "Untagged";
+        if (on_desktop() && personController) personController->bisa_gerak(0);
+        steps::touch(*this, false);
+        if (auto* d = sc_Isi_Dialog) set_active(d->kucing, false);
         proses_awal_game();
     } else if (name == scene_names::game_rumah_vidiru_ke_2) {
         hide({iphone7_di_kamar, kotak_ada_sepatu_di_kamar, bagian_balance_ball, Panel_balanced_ball, Panel_pilihan_2,
@@ -75,13 +73,13 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         mother_and_child_cameras_off();
         hide({Panel_merah_camera, Panel_hitam_instan, sc_Raycast ? sc_Raycast->Panel_sosial_media : nullptr});
         for (GameObject* o : {pintu_depan, arah_panah_anak_di_atas_kasur})
-            with(o, [](GameObject& g) { g.tag = "Untagged"; });
+            if (auto* g = o) g->tag = "Untagged";
         hide({arah_panah_vidiru_duduk_di_kasur, arah_panah_vidiru_berdiri_lunglai});
         set_active(kotak_ada_sepatu_di_kamar, true);
         hide({execution_panel(sc_Raycast)});
-        with(Text_tengah_malam, [&](Text& t) { t.text = ui_text(1); });
+        if (auto* t = Text_tengah_malam) t->text = ui_text(1);
         set_active(Button_play, true);
-        with(setting_Player, [](setting_player& p) { p.pindahkan_player_ke_lokasi(13); });
+        steps::place(*this, 13);
         show_pointer();
         proses_awal_game();
         invoke("invoke_delay_munculkan_cursor", 1);
@@ -93,7 +91,7 @@ void sc_script_utama::prepare_scene(const std::string& name) {
               Camera_ngeliatin_anak_dan_prayer_hand_5, Camera_ngeliatin_anak_dan_prayer_hand_6, Camera_scene_kapak_1,
               Camera_scene_kapak_2, Camera_scene_close_up_kaki_kanan, Camera_scene_close_up_kaki_kiri});
         hide({execution_panel(sc_Raycast), Panel_balanced_ball, batu_di_tangan_rizud, Panel_merah_camera});
-        with(Text_tengah_malam, [&](Text& t) { t.text = ui_text(2); });
+        if (auto* t = Text_tengah_malam) t->text = ui_text(2);
         id_tekan_tombol_play = 1;
         show_pointer();
         invoke("invoke_delay_munculkan_cursor", 1);

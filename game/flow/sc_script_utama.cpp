@@ -14,6 +14,8 @@
 #include "game/flow/music_fade.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_setting_utama_adegan.h"
+#include "game/flow/scene_names.h"
+#include "game/flow/steps.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/minigames/sc_ScrollViewLimiter.h"
 #include "game/minigames/sc_balance_code.h"
@@ -23,19 +25,19 @@
 #include "game/player/sc_gerakan_player.h"
 #include "game/player/setting_player.h"
 #include "game/vehicle/RVK_Drivetrain.h"
-#include "game/flow/scene_names.h"
 
 namespace vid {
 
 void sc_script_utama::start() {
     store().set_int("lg_butuh_cursor", 0);
-    with(anim_cc_panel_hitam, [](Animator& a) { a.set_integer("aksi", 0); });
+    if (auto* a = anim_cc_panel_hitam) a->set_integer("aksi", 0);
     set_active(Panel_dialog, false);
     set_active(Panel_hp, false);
     kec_fade_out = 0.0015f;
     kec_fade_in = 0.0075f;
     id_perangkat = device_id();
-    for (Text* label : {Text_dialognya, Text_nama_orang, Text_tengah_malam}) with(label, [](Text& t) { t.text.clear(); });
+    for (Text* label : {Text_dialognya, Text_nama_orang, Text_tengah_malam})
+        if (label) label->text.clear();
     bisa_tekan_space = true;
     id_darah_ngocor = 0;
     prepare_scene(scene().name());
@@ -110,7 +112,7 @@ AudioClip* sc_script_utama::clip(int index) const {
 
 void sc_script_utama::play_clip_once(AudioSource* source, int index) {
     AudioClip* c = clip(index);
-    if (c) with(source, [&](AudioSource& s) { s.play_once(c); });
+    if (c && source) source->play_once(c);
 }
 
 void sc_script_utama::hilangkan_semua_camera() {
@@ -148,7 +150,7 @@ void sc_script_utama::hilangkan_run() {
 }
 
 void sc_script_utama::taruh_kaleng() {
-    with(sc_Raycast, [](sc_raycast& r) { set_active(r.tumpukan_piring_kotor, true); });
+    if (auto* r = sc_Raycast) set_active(r->tumpukan_piring_kotor, true);
     set_active(iphone7_di_tangan, false);
     play_clip_once(audioSource_singkat2, 3);
 }
@@ -164,18 +166,15 @@ void sc_script_utama::invoke_delay_munculkan_cursor() { show_pointer(); }
 void sc_script_utama::invoke_delay_hilangkan_cursor() { hide_pointer(); }
 
 void sc_script_utama::gerakan_ibunya(int id) {
-    with(sc_Gerakan_Ibu, [&](sc_gerakan_ibu& ibu) { ibu.ganti_animasi(id); });
+    if (auto* ibu = sc_Gerakan_Ibu) ibu->ganti_animasi(id);
 }
 
-void sc_script_utama::movement_on() {
-    if (on_handheld()) with(cc_hp, [](CharacterControl& c) { c.bisa_gerak(true, true); });
-    if (on_desktop()) with(personController, [](FirstPersonController& f) { f.bisa_gerak(2); });
-}
+void sc_script_utama::movement_on() { steps::movement(*this, true, true, 2); }
 
 // The balance walk's start, shared by its on-screen button and the P key.
 void sc_script_utama::start_balance_walk() {
     id_darah_ngocor = 1;
-    with(sc_Balance_Code, [](sc_balance_code& b) { b.timeRemaining = 30; });
+    if (auto* b = sc_Balance_Code) b->timeRemaining = 30;
     bisa_tekan_P = false;
     munculkan_skenario(23);
     set_active(efek_darah_genangan_bawah_1, false);
@@ -184,7 +183,7 @@ void sc_script_utama::start_balance_walk() {
 
 void sc_script_utama::play_balanced_ball() {
     if (!ada_bola_balance || !bisa_tekan_P) return;
-    with(sc_Balance_Code, [](sc_balance_code& b) { set_active(b.button_play_balance, false); });
+    if (auto* b = sc_Balance_Code) set_active(b->button_play_balance, false);
     start_balance_walk();
 }
 
@@ -192,7 +191,7 @@ void sc_script_utama::play_balanced_ball() {
 void sc_script_utama::munculkan_bagian_bola_balance() {
     set_active(bagian_balance_ball, true);
     with(bolanya, [&](GameObject& ball) {
-        with(ball.get_component<Rigidbody>(), [](Rigidbody& r) { r.is_kinematic = true; });
+        if (auto* r = ball.get_component<Rigidbody>()) r->is_kinematic = true;
         with(lokasi_bolanya, [&](GameObject& mark) {
             ball.transform.set_position_and_rotation(mark.transform.position(), mark.transform.rotation());
         });
@@ -208,7 +207,7 @@ void sc_script_utama::munculkan_bagian_balanced_ball(bool aktif) {
 // scenario's own steps up to its first wait run inside the request.
 void sc_script_utama::munculkan_skenario(int id) {
     if (on_handheld() && scene().name() != scene_names::panti)
-        with(setting_Player, [](setting_player& p) { p.aktifkan_analog_touchscreen(false); });
+        if (auto* p = setting_Player) p->aktifkan_analog_touchscreen(false);
     proses_munculkan_skenarionya(id);
 }
 

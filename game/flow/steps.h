@@ -24,6 +24,11 @@
 // it with `u.munculkan_skenario(6)`; the steps before the first wait run inside that call.
 //
 // A verb the story needs twice belongs here; a step used once is written out where it is used.
+//
+// How to add a component or a scene: content/scenes/README.md, with an example of each. In short,
+// a component is a class under game/SUBSYSTEM/ registered with VID_REGISTER (FIELD, OP) and used
+// in scene files by its name; a scene is content/scenes/NAME.json, listed in build.json and in
+// game/flow/scene_names.h, with its scenarios in game/flow/scenarios_NAME.cpp.
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -82,6 +87,8 @@ void material(sc_script_utama& u, int n);
 // --- the player ---
 void place(sc_script_utama& u, int location);
 void touch(sc_script_utama& u, bool on);
+// Touch panel shown: the rig's on-screen controls appear (handheld scenarios only ask for it).
+void touch_panel(sc_script_utama& u);
 // Movement (a, b, c): the handheld rig's (move, look), the desktop controller's mode.
 void movement(sc_script_utama& u, bool move, bool look, int desktop_mode);
 void wheelchair_stop(sc_script_utama& u);

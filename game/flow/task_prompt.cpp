@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/dialog/caption.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/steps.h"
 
 namespace vid {
 
@@ -18,15 +19,15 @@ void sc_script_utama::muncul_atau_tidak_task(int aktif, int id, std::string isi_
         set_active(tasknya, false);
         return;
     }
-    if (!isi_text.empty()) with(Text_task, [&](Text& t) { t.text = isi_text; });
+    if (Text_task && !isi_text.empty()) Text_task->text = isi_text;
     if (id == 1) proses_ganti_tasknya();
-    if (id == 0) with(pop_in(tasknya), [](Animator& a) { a.set_integer("aksi", 0); });
+    if (id == 0) steps::aksi(pop_in(tasknya), 0);
 }
 
 Sequence sc_script_utama::proses_ganti_tasknya() {
-    with(pop_in(tasknya), [](Animator& a) { a.set_integer("aksi", 0); });
+    if (auto* a = pop_in(tasknya)) a->set_integer("aksi", 0);
     co_await wait(0.5);
-    with(pop_in(tasknya), [](Animator& a) { a.set_integer("aksi", 1); });
+    if (auto* a = pop_in(tasknya)) a->set_integer("aksi", 1);
 }
 
 std::string sc_script_utama::ui_text(int id) { return localised_caption(sc_Isi_Dialog_Terjemahan_Lain, id); }

@@ -4,8 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "game/flow/progress.h"
-#include "game/menus/links.h"
 #include "game/flow/scene_names.h"
+#include "game/menus/links.h"
 
 namespace vid {
 

@@ -18,9 +18,9 @@
 #include "game/dialog/text_tables.h"
 #include "game/flow/music_fade.h"
 #include "game/flow/progress.h"
+#include "game/flow/scene_names.h"
 #include "game/menus/links.h"
 #include "game/player/sc_camera_bergetar.h"
-#include "game/flow/scene_names.h"
 
 namespace vid {
 namespace {

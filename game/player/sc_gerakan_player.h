@@ -18,6 +18,7 @@ public:
     int id_arah_kepala = 0;
 
     void ganti_material(int v);
+    void update() override;
     void ganti_arah_kepala(int id);
 };
 

@@ -157,6 +157,26 @@ TEST(Director, MusicFadesShareOneVolume) {
     EXPECT_GT(music.volume, low + 3 * d.kec_fade_in);
 }
 
+// A finished fade-in, then another track while the step timer still runs: the new track comes
+// in at the old level plus one step instead of staying silent.
+TEST(Director, ANewTrackAfterAFinishedFadeInIsHeard) {
+    StoryScene s;
+    ASSERT_TRUE(s.loaded());
+    sc_script_utama& d = *s.director;
+    auto& music = probe<AudioSource>(s.scene, "audio_musik");
+    d.time_peralpa = 0.5f;
+    d.kec_fade_in = 0.5f;
+    d.mainkan_musik(1);
+    s.seconds(1.2);
+    ASSERT_FALSE(d.fade_in_musik);
+    s.frames(3);  // the step timer is part-way through
+    d.mainkan_musik(2);
+    EXPECT_EQ(music.volume, 0);
+    s.seconds(0.6);
+    EXPECT_FALSE(d.fade_in_musik);
+    EXPECT_FLOAT_EQ(music.volume, 1) << "the old level plus one step, within range";
+}
+
 TEST(Director, PStartsAWaitingBalanceStageOnce) {
     StoryScene s;
     ASSERT_TRUE(s.loaded());

@@ -3,14 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/reflection.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/actors/head_direction.h"
 #include "game/actors/material_variants.h"
+#include "game/actors/sc_gerakan_cowok_gembel.h"
+#include "game/actors/sc_gerakan_ibu.h"
+#include "game/actors/sc_gerakan_ibu_rizud.h"
+#include "game/actors/sc_gerakan_rizud.h"
+#include "game/actors/sc_gerakan_rizud_buntung.h"
+#include "game/actors/sc_gerakan_the_davide_voda.h"
+#include "game/actors/sc_gerakan_vedez_habis_dijahit.h"
 #include "game/dialog/caption.h"
 #include "game/flow/music_fade.h"
 #include "game/minigames/press_bar.h"
+#include "game/player/sc_gerakan_player.h"
 #include "tests/support/scene_probe.h"
 #include "tests/support/test_engine.h"
 
@@ -55,6 +64,48 @@ TEST(HeadDirection, AMissingConstraintLeavesTheRequestPending) {
     EXPECT_FALSE(aim_head({&a, nullptr}, 2, 3));
     EXPECT_FALSE(aim_head({&a}, 3, 3)) << "direction 3 with no third element";
     EXPECT_TRUE(aim_head({}, 0, 3));
+}
+
+// Each actor's head turns toward as many targets as it has directions; one more id only zeroes.
+template <class Actor>
+void check_directions(int directions) {
+    Actor actor;
+    std::vector<HeadAim> aims(std::size_t(directions) + 1);
+    for (HeadAim& aim : aims) actor.head_aim.push_back(&aim);
+    for (int id = 0; id <= directions + 1; ++id) {
+        actor.gantikan_arah_kepala = true;
+        actor.ganti_arah_kepala(id);
+        for (int k = 0; k <= directions; ++k)
+            EXPECT_EQ(aims[std::size_t(k)].weight, k == id - 1 && id <= directions ? 1 : 0)
+                << registered_type<Actor>->name << " id " << id << " element " << k;
+        EXPECT_EQ(actor.gantikan_arah_kepala, id > directions) << registered_type<Actor>->name << " id " << id;
+    }
+}
+
+TEST(HeadDirection, EveryActorTurnsItsHeadThroughTheOneHelper) {
+    check_directions<sc_gerakan_ibu>(4);
+    check_directions<sc_gerakan_ibu_rizud>(3);
+    check_directions<sc_gerakan_rizud>(3);
+    check_directions<sc_gerakan_rizud_buntung>(3);
+    check_directions<sc_gerakan_the_davide_voda>(2);
+    check_directions<sc_gerakan_vedez_habis_dijahit>(2);
+    check_directions<sc_gerakan_cowok_gembel>(3);
+    check_directions<sc_gerakan_player>(3);
+
+    // A pending request is retried on the actor's frame; Rizud without legs keeps any id he is given.
+    sc_gerakan_rizud_buntung rizud;
+    HeadAim a, b, c;
+    rizud.head_aim = {&a, &b, &c};
+    rizud.ganti_arah_kepala(7);
+    EXPECT_TRUE(rizud.gantikan_arah_kepala);
+    EXPECT_EQ(rizud.id_arah_kepala, 7);
+    a.weight = 1;
+    rizud.update();
+    EXPECT_EQ(a.weight, 0) << "zeroed again every frame";
+    ask_head_direction(rizud, 2);
+    rizud.update();
+    EXPECT_EQ(b.weight, 1);
+    EXPECT_FALSE(rizud.gantikan_arah_kepala);
 }
 
 TEST(MaterialVariants, PutsEntryVIntoItsSlotsAndLeavesTheRest) {

@@ -1,0 +1,46 @@
+#include "game/minigames/target_circles.h"
+
+#include "engine/physics/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace vid {
+
+namespace {
+
+constexpr float target_radius = 2.56f;
+const Color next_colour{1, 0.972549f, 0, 1};
+const Color other_colour{0, 0, 0, 1};
+
+}  // namespace
+
+void colour_target(GameObject* circle, bool next) {
+    if (!circle) return;
+    if (auto* sprite = circle->get_component<SpriteRenderer>()) sprite->color = next ? next_colour : other_colour;
+}
+
+void remove_target_collider(GameObject* circle) {
+    if (!circle) return;
+    // Switched off at once, so a second pass in the same frame misses it too; gone at the frame's end.
+    for (const auto& c : circle->components())
+        if (auto* collider = dynamic_cast<CircleCollider2D*>(c.get()); collider && !circle->destroyed()) {
+            collider->set_enabled(false);
+            circle->scene().destroy(*collider);
+        }
+}
+
+void renew_target_collider(GameObject* circle) {
+    if (!circle) return;
+    remove_target_collider(circle);
+    if (auto* fresh = circle->add_component<CircleCollider2D>()) fresh->radius = target_radius;
+}
+
+void reset_targets(const std::vector<GameObject*>& targets) {
+    for (GameObject* circle : targets) {
+        renew_target_collider(circle);
+        colour_target(circle, false);
+    }
+    if (!targets.empty()) colour_target(targets.front(), true);
+}
+
+}  // namespace vid
