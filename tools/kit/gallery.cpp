@@ -196,6 +196,12 @@ void make_gallery(Files& f) {
     views.push_back({"view_perf_kitchen", {28.0, 1.7, 48.2}, {18, 40, 0}, 70, true});
     objs.push_back(J());
 
+    // The lighting presets, so the gallery loads them too; the gallery's own settings and sun
+    // come first, and the first of each is the one that counts.
+    for (const char* preset : {"light_day_interior", "light_night_interior", "light_street_night", "light_care_home_night"})
+        objs.push_back({{"prefab", preset}, {"name", std::string("preset_") + preset}});
+    objs.push_back(J());
+
     for (auto& v : views) objs.push_back(camera(v));
     f["content/scenes/gallery.json"] = scene_text(objs);
 
