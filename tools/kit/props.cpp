@@ -179,7 +179,7 @@ Prop street_lamp() {
     p.box("head", "metal_dark", {0, 4.65, 0.8}, {0.3, 0.1, 0.4});
     p.box("glow", "bulb_cold", {0, 4.59, 0.8}, {0.24, 0.02, 0.32});
     p.child(object("light", p.name, {{"position", v3(0, 4.3, 0.8)}, {"components", J::array({
-        J{{"type", "Light"}, {"color", "#c8d4ff"}, {"intensity", 2.2}, {"range", 9}}})}}));
+        J{{"type", "Light"}, {"color", "#c8d4ff"}, {"intensity", 3.5}, {"range", 12}}})}}));
     p.collider("collider", {0, 2.4, 0}, {0.15, 4.8, 0.15});
     return p;
 }
