@@ -55,6 +55,10 @@ void touch(sc_script_utama& u, bool on) {
     if (auto* rig = u.setting_Player) rig->aktifkan_analog_touchscreen(on);
 }
 
+void touch_panel(sc_script_utama& u) {
+    if (auto* rig = u.setting_Player) set_active(rig->TouchScreen, true);
+}
+
 void movement(sc_script_utama& u, bool move, bool look, int desktop_mode) {
     if (on_handheld()) {
         if (auto* mover = u.cc_hp) mover->bisa_gerak(move, look);

@@ -87,6 +87,8 @@ void material(sc_script_utama& u, int n);
 // --- the player ---
 void place(sc_script_utama& u, int location);
 void touch(sc_script_utama& u, bool on);
+// Touch panel shown: the rig's on-screen controls appear (handheld scenarios only ask for it).
+void touch_panel(sc_script_utama& u);
 // Movement (a, b, c): the handheld rig's (move, look), the desktop controller's mode.
 void movement(sc_script_utama& u, bool move, bool look, int desktop_mode);
 void wheelchair_stop(sc_script_utama& u);

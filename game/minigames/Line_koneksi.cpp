@@ -11,7 +11,7 @@ void Line_koneksi::awake() {
     if (!edgeCollider) edgeCollider = get_component<EdgeCollider2D>();
 }
 
-void Line_koneksi::AddPoint(vec2 point) {
+void Line_koneksi::add_point(vec2 point) {
     if (!points.empty() && glm::distance(point, points.back()) < pointsMinDistance) return;
     points.push_back(point);
     with(lineRenderer, [&](LineRenderer& l) {
@@ -21,11 +21,11 @@ void Line_koneksi::AddPoint(vec2 point) {
     if (points.size() >= 2) with(edgeCollider, [&](EdgeCollider2D& e) { e.points = points; });
 }
 
-void Line_koneksi::SetLineWidth(float width) {
+void Line_koneksi::set_line_width(float width) {
     with(lineRenderer, [&](LineRenderer& l) { l.set_width(width); });
 }
 
-void Line_koneksi::SetLineColor(const Gradient& colors) {
+void Line_koneksi::set_line_color(const Gradient& colors) {
     with(lineRenderer, [&](LineRenderer& l) { l.colors = colors; });
 }
 
@@ -34,9 +34,9 @@ VID_REGISTER(Line_koneksi) {
     FIELD(edgeCollider);
     FIELD(points);
     FIELD(pointsMinDistance);
-    OP(AddPoint);
-    OP(SetPointsMinDistance);
-    OP(SetLineWidth);
+    OP(add_point);
+    OP(set_points_min_distance);
+    OP(set_line_width);
 }
 
 }  // namespace vid

@@ -20,12 +20,12 @@ public:
     void awake() override;
 
     // A point closer than the minimum distance to the last one is left out.
-    void AddPoint(vec2 point);
-    vec2 GetLastPoint() const { return points.empty() ? vec2(0) : points.back(); }
-    int PointsCount() const { return int(points.size()); }
-    void SetPointsMinDistance(float distance) { pointsMinDistance = distance; }
-    void SetLineWidth(float width);
-    void SetLineColor(const Gradient& colors);
+    void add_point(vec2 point);
+    vec2 last_point() const { return points.empty() ? vec2(0) : points.back(); }
+    int point_count() const { return int(points.size()); }
+    void set_points_min_distance(float distance) { pointsMinDistance = distance; }
+    void set_line_width(float width);
+    void set_line_color(const Gradient& colors);
 };
 
 }  // namespace vid

@@ -23,22 +23,22 @@ vec2 sc_drawmanager_koneksi::pointer_point() const { return pointer_world_point(
 
 void sc_drawmanager_koneksi::update() {
     const PrimaryPointer pointer = primary_pointer();
-    if (pointer.down && !sudah_gambar) BeginDraw();
-    if (currentLine && pointer.held) Draw();
-    if (currentLine && pointer.up) EndDraw();
+    if (pointer.down && !sudah_gambar) begin_draw();
+    if (currentLine && pointer.held) draw();
+    if (currentLine && pointer.up) end_draw();
 }
 
 // A new line from the template, under this component, named by the start circle's colour.
 Line_koneksi* sc_drawmanager_koneksi::make_line(const std::string& word) {
     GameObject& line = scene().create_object("garis_" + word, &game_object());
-    if (linePrefab) line.layer = linePrefab->layer;
+    if (line_template) line.layer = line_template->layer;
     auto* renderer = line.add_component<LineRenderer>();
     auto* edge = line.add_component<EdgeCollider2D>();
-    if (const LineRenderer* model = linePrefab ? linePrefab->get_component<LineRenderer>() : nullptr) {
+    if (const LineRenderer* model = line_template ? line_template->get_component<LineRenderer>() : nullptr) {
         renderer->material = model->material;
         renderer->use_world_space = model->use_world_space;
     }
-    if (const EdgeCollider2D* model = linePrefab ? linePrefab->get_component<EdgeCollider2D>() : nullptr)
+    if (const EdgeCollider2D* model = line_template ? line_template->get_component<EdgeCollider2D>() : nullptr)
         edge->edge_radius = model->edge_radius;
     renderer->set_position_count(0);
     auto* l = line.add_component<Line_koneksi>();
@@ -47,7 +47,7 @@ Line_koneksi* sc_drawmanager_koneksi::make_line(const std::string& word) {
     return l;
 }
 
-void sc_drawmanager_koneksi::BeginDraw() {
+void sc_drawmanager_koneksi::begin_draw() {
     sekali2 = false;
     const Physics2D& physics = scene().service<Physics2D>();
     const RaycastHit2D hit = physics.circle_cast(pointer_point(), lineWidth / 3, vec2(0), 1, mulai);
@@ -63,18 +63,18 @@ void sc_drawmanager_koneksi::BeginDraw() {
             colours = gradient;
         }
     currentLine = make_line(kena_warna_apa);
-    if (colours) currentLine->SetLineColor(*colours);
-    currentLine->SetPointsMinDistance(linePointsMinDistance);
-    currentLine->SetLineWidth(lineWidth);
+    if (colours) currentLine->set_line_color(*colours);
+    currentLine->set_points_min_distance(linePointsMinDistance);
+    currentLine->set_line_width(lineWidth);
 }
 
-void sc_drawmanager_koneksi::Draw() {
-    if (currentLine->PointsCount() >= max_points) return;
+void sc_drawmanager_koneksi::draw() {
+    if (currentLine->point_count() >= max_points) return;
     const vec2 p = pointer_point();
     const Physics2D& physics = scene().service<Physics2D>();
     const RaycastHit2D circle = physics.circle_cast(p, lineWidth / 3, vec2(0), 1, mulai);
     const RaycastHit2D over = physics.circle_cast(p, lineWidth / 3, vec2(0), 1, cantDrawOverLayer);
-    if (circle && currentLine->PointsCount() > 10) {
+    if (circle && currentLine->point_count() > 10) {
         GameObject* next = target_id + 1 < int(targetnya.size()) ? targetnya[std::size_t(target_id + 1)] : nullptr;
         if (circle.game_object == next) {
             colour_target(next, false);
@@ -87,16 +87,16 @@ void sc_drawmanager_koneksi::Draw() {
             salah_garis();
         }
     } else if (over) {
-        EndDraw();
+        end_draw();
     } else {
-        currentLine->AddPoint(p);
+        currentLine->add_point(p);
     }
 }
 
-void sc_drawmanager_koneksi::EndDraw() {
+void sc_drawmanager_koneksi::end_draw() {
     if (!currentLine) return;
     GameObject& line = currentLine->game_object();
-    if (currentLine->PointsCount() < 2) {
+    if (currentLine->point_count() < 2) {
         scene().destroy(line);
     } else {
         line.layer = cantDrawOverLayerIndex;
@@ -122,7 +122,7 @@ void sc_drawmanager_koneksi::salah_garis() {
 void sc_drawmanager_koneksi::benar_garis() { kena_ujung = true; }
 
 VID_REGISTER(sc_drawmanager_koneksi) {
-    FIELD(linePrefab);
+    FIELD(line_template);
     FIELD(targetnya);
     FIELD(lineColor_biru);
     FIELD(lineColor_merah);
@@ -140,9 +140,9 @@ VID_REGISTER(sc_drawmanager_koneksi) {
     FIELD(sekali2);
     FIELD(target_id);
     FIELD(cam);
-    OP(BeginDraw);
-    OP(Draw);
-    OP(EndDraw);
+    OP(begin_draw);
+    OP(draw);
+    OP(end_draw);
     OP(salah_garis);
     OP(benar_garis);
 }

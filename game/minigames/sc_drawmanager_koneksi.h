@@ -16,7 +16,7 @@ class Line_koneksi;
 
 class sc_drawmanager_koneksi : public Component {
 public:
-    GameObject* linePrefab = nullptr;  // the template: Line_koneksi, a line renderer, an edge collider
+    GameObject* line_template = nullptr;  // the template: Line_koneksi, a line renderer, an edge collider
     std::vector<GameObject*> targetnya;
     Gradient lineColor_biru;
     Gradient lineColor_merah;
@@ -41,9 +41,9 @@ public:
     void start() override;
     void update() override;
 
-    void BeginDraw();
-    void Draw();
-    void EndDraw();
+    void begin_draw();
+    void draw();
+    void end_draw();
     void salah_garis();
     void benar_garis();
 

@@ -303,6 +303,23 @@ std::vector<Actor> make_cast() {
            {"cloth_jacket", "cloth_dark_grey", "cloth_dark_grey", "invisible", "invisible", "skin_passerby",
             "face_features", "eyes", "hair_grey", "cloth_dark_grey", "cloth_shoes_dark", "skin_passerby"},
            "anim_passerby", 2);
+    for (Actor& a : c) {
+        if (a.id == "antagonist")
+            a.held = {{"kantong_1", "prop_sack", "chest", {0.1, -0.05, -0.2}, {0, 0, -12}, true, {}},
+                      {"kapak_di_tangan", "prop_axe", "hand_r", {0, -0.06, 0.01}, {180, 0, 0}, false,
+                       {"axe_raise_0", "axe_raise_1", "axe_raise_2", "axe_raise_3", "axe_strike", "axe_rest"}},
+                      {"gerinda_di_tangan_the_prayer", "prop_grinder", "hand_r", {0, -0.07, 0.02}, {90, 0, 0}, false,
+                       {"grinder_ready", "grinder_1", "grinder_2", "grinder_3", "grinder_cut", "grinder_down"}}};
+        if (a.id == "rizud")
+            a.held = {{"iphone_rizud", "prop_phone", "hand_r", {0, -0.08, 0.03}, {-90, 0, 180}, false,
+                       {"phone_photo", "phone_photo_crouch"}}};
+        if (a.id == "rizud_legless")
+            a.held = {{"kotak_kado_natal_di_tangan_rizud_buntung", "prop_gift_red", "chest", {0, -0.2, 0.33}, {}, false,
+                       {"hold_in_front"}}};
+        if (a.id == "vedez_stitched")
+            a.held = {{"soda_can", "prop_soda_can", "hand_r", {0, -0.09, 0.03}, {}, false,
+                       {"drink_reach", "drink", "drink_deep"}}};
+    }
     return c;
 }
 
@@ -393,6 +410,19 @@ const Actor& actor(const std::string& id) {
 
 void make_cat(Files& files);
 
+// The props a person carries, as objects under their joints.
+std::vector<J> held_objects(const Actor& a, const std::string& root) {
+    std::vector<J> out;
+    if (!a.held.empty()) out.push_back(J());
+    for (const Held& h : a.held) {
+        J o = {{"prefab", h.prefab}, {"name", h.name}, {"parent", root + "/" + joint_path(a, h.joint)},
+               {"position", v3(h.position)}, {"rotation", v3(h.rotation)}};
+        if (!h.active) o["active"] = false;
+        out.push_back(o);
+    }
+    return out;
+}
+
 void make_figures(Files& files) {
     figure_materials(files);
     make_cat(files);
@@ -410,7 +440,9 @@ void make_figures(Files& files) {
         if (!a.renames.empty()) {
             // Joints that carry the story's own names cannot be renamed on an instance (the
             // figure's parts name them), so this person is written out whole.
-            files["content/prefabs/" + name + ".json"] = scene_text(figure_objects(a, name));
+            std::vector<J> objs = figure_objects(a, name);
+            for (auto& o : held_objects(a, name)) objs.push_back(o);
+            files["content/prefabs/" + name + ".json"] = scene_text(objs);
             continue;
         }
         const Body m = measure(a.build);
@@ -424,8 +456,9 @@ void make_figures(Files& files) {
             overrides.push_back({{"object", joint_path(a, j.name)}, {"position", v3(joint_position(m, j.name))}});
         for (int i = a.look_count + 1; i <= 4; ++i)
             overrides.push_back({{"object", "look_" + std::to_string(i)}, {"active", false}});
-        files["content/prefabs/" + name + ".json"] =
-            scene_text({J{{"prefab", "figure"}, {"name", name}, {"overrides", overrides}}});
+        std::vector<J> objs = {J{{"prefab", "figure"}, {"name", name}, {"overrides", overrides}}};
+        for (auto& o : held_objects(a, name)) objs.push_back(o);
+        files["content/prefabs/" + name + ".json"] = scene_text(objs);
     }
 }
 

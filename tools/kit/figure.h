@@ -53,6 +53,14 @@ struct Body {
 };
 Body measure(const Build& b);
 
+// A prop the person holds or carries: a prop prefab under one of their joints.
+struct Held {
+    std::string name, prefab, joint;
+    vec3 position, rotation;
+    bool active = false;
+    std::vector<std::string> motions;  // the motions the gallery shows it in
+};
+
 struct Actor {
     std::string id;          // cast_ID.json
     std::string title;       // what the README calls them
@@ -61,6 +69,7 @@ struct Actor {
     std::map<std::string, std::string> renames;  // joint name -> the name this actor's joint carries
     std::string controller;  // its default animator controller
     int look_count = 3;      // head-aim constraints (look_1 ... look_N)
+    std::vector<Held> held;
 };
 
 // The cast, in the order the gallery shows them.

@@ -26,7 +26,8 @@ std::string prop_for(const std::string& motion) {
     if (motion.find("wheelchair") != std::string::npos || motion.rfind("seated", 0) == 0 ||
         motion == "hold_in_front" || motion == "throw_seated")
         return "prop_wheelchair";
-    if (motion.rfind("lie", 0) == 0 || motion.find("bed") != std::string::npos) return "prop_bed";
+    if ((motion.rfind("lie", 0) == 0 && motion != "lie_curled") || motion.find("bed") != std::string::npos)
+        return "prop_bed";
     return "";
 }
 
@@ -50,14 +51,14 @@ void make_gallery(Files& f) {
     objs.push_back(J());
 
     // The lineup: everyone standing side by side, then the same turned to show their profiles.
-    const std::vector<std::string> lineup = {"antagonist", "father",    "mother",          "passerby",
-                                             "vidiru",     "rizud",     "rizud_mother",    "sister",
+    const std::vector<std::string> lineup = {"antagonist", "father",          "mother",          "vidiru",
+                                             "rizud",      "passerby",        "rizud_mother",    "sister",
                                              "vedez_scavenger", "vedez_new_hands", "vidiru_stitched", "vedez_stitched"};
     for (std::size_t i = 0; i < lineup.size(); ++i) {
         objs.push_back({{"prefab", cast_of(lineup[i])}, {"name", "lineup_" + lineup[i]},
                         {"position", v3(i * 0.85, 0, 0)}, {"rotation", v3(0, 180, 0)}});
         objs.push_back({{"prefab", cast_of(lineup[i])}, {"name", "profile_" + lineup[i]},
-                        {"position", v3(i * 0.85, 0, 4)}, {"rotation", v3(0, 90, 0)}});
+                        {"position", v3(16 + i * 0.85, 0, 0)}, {"rotation", v3(0, 90, 0)}});
     }
     objs.push_back({{"prefab", "prop_wheelchair"}, {"name", "lineup_wheelchair"}, {"position", v3(lineup.size() * 0.85 + 0.3, 0, 0)},
                     {"rotation", v3(0, 180, 0)}});
@@ -67,13 +68,14 @@ void make_gallery(Files& f) {
                     {"rotation", v3(0, 150, 0)}});
     objs.push_back(J());
     pose_lines.push_back("call lineup_vedez_stitched.Animator.set_integer aksi 0");
-    views.push_back({"view_cast_adults", {1.7, 1.25, -4.6}, {6, 0, 0}});
-    views.push_back({"view_cast_children", {6.6, 1.1, -4.2}, {6, 0, 0}});
-    views.push_back({"view_cast_rest", {9.9, 1.0, -3.6}, {6, 0, 0}});
-    views.push_back({"view_cast_profiles", {4.7, 1.2, -3.4}, {8, 0, 0}, 60});
-    views.push_back({"view_faces_family", {2.55, 1.45, -1.5}, {10, 0, 0}, 40});
-    views.push_back({"view_face_antagonist", {0, 1.95, -1.1}, {5, 0, 0}, 40});
-    views.push_back({"view_faces_boys", {5.1, 1.25, -1.3}, {6, 0, 0}, 40});
+    views.push_back({"view_cast_family", {1.7, 1.2, -4.4}, {6, 0, 0}});
+    views.push_back({"view_cast_others", {6.0, 1.1, -4.4}, {6, 0, 0}});
+    views.push_back({"view_cast_rest", {9.9, 1.0, -3.8}, {6, 0, 0}});
+    views.push_back({"view_cast_profiles_1", {18.1, 1.2, -4.4}, {6, 0, 0}});
+    views.push_back({"view_cast_profiles_2", {22.0, 1.1, -4.4}, {6, 0, 0}});
+    views.push_back({"view_faces_family", {2.1, 1.45, -1.6}, {8, 0, 0}, 40});
+    views.push_back({"view_face_antagonist", {0.15, 1.95, -1.2}, {4, 0, 0}, 40});
+    views.push_back({"view_faces_boys", {3.8, 1.25, -1.3}, {6, 0, 0}, 40});
 
     // Every state of every controller, one row an actor, with the seat or bed the pose needs.
     double row_z = 10;
@@ -81,22 +83,33 @@ void make_gallery(Files& f) {
         const Actor& a = actor(c.actor);
         std::vector<std::string> seen;
         int col = 0;
+        double x = 0;
+        std::vector<double> centres;
         for (const Entry& e : c.entries) {
             bool dup = false;
             for (auto& s : seen) dup = dup || s == e.state;
             if (dup) continue;
             seen.push_back(e.state);
-            const double x = col * 1.4;
             const std::string name = "pose_" + c.name.substr(5) + "_" + std::to_string(col);
             const std::string seat = prop_for(e.motion);
+            const double width = seat == "prop_bed" ? 2.4 : 1.4;
+            x += width / 2;
+            centres.push_back(x);
             J inst = {{"prefab", cast_of(a.id)}, {"name", name}, {"position", v3(x, 0, row_z)},
                       {"rotation", v3(0, 180, 0)}};
             if (seat == "prop_bed") {
-                objs.push_back({{"prefab", "prop_bed"}, {"name", name + "_bed"}, {"position", v3(x, 0, row_z + 0.15)}});
-                const bool on_edge = e.motion.rfind("sit_bed", 0) == 0;
-                inst["position"] = on_edge ? v3(x, 0, row_z - 0.2) : v3(x, 0.53, row_z);
-                inst["rotation"] = on_edge ? v3(0, 180, 0) : v3(0, 0, 0);
-                if (e.motion.rfind("sit_up", 0) == 0 || e.motion == "cry_in_bed") inst["position"] = v3(x, 0.53, row_z - 0.4);
+                // The bed side-on to the camera, its head to the left.
+                objs.push_back({{"prefab", "prop_bed"}, {"name", name + "_bed"}, {"position", v3(x, 0, row_z + 0.6)},
+                                {"rotation", v3(0, 90, 0)}});
+                if (e.motion.rfind("sit_bed", 0) == 0) {
+                    inst["position"] = v3(x, 0, row_z + 0.2);
+                } else if (e.motion.rfind("sit_up", 0) == 0) {
+                    inst["position"] = v3(x - 0.6, 0.53, row_z + 0.6);
+                    inst["rotation"] = v3(0, 90, 0);
+                } else {
+                    inst["position"] = v3(x - 0.15, 0.53, row_z + 0.6);
+                    inst["rotation"] = v3(0, 90, 0);
+                }
             } else if (!seat.empty()) {
                 objs.push_back({{"prefab", seat}, {"name", name + "_seat"}, {"position", v3(x, 0, row_z)},
                                 {"rotation", v3(0, 180, 0)}});
@@ -104,17 +117,26 @@ void make_gallery(Files& f) {
             if (a.id == "rizud_legless" && seat.empty())
                 objs.push_back({{"prefab", "prop_wheelchair"}, {"name", name + "_seat"}, {"position", v3(x, 0, row_z)},
                                 {"rotation", v3(0, 180, 0)}});
+            J shown = J::array();
+            for (const Held& h : a.held)
+                for (auto& mo : h.motions)
+                    if (mo == e.motion) shown.push_back({{"object", joint_path(a, h.joint) + "/" + h.name}, {"active", true}});
+            if (!shown.empty()) inst["overrides"] = shown;
             objs.push_back(inst);
+            x += width / 2;
             pose_lines.push_back("call " + name + ".Animator.set_integer aksi " + std::to_string(e.aksi));
             if (c.two) pose_lines.push_back("call " + name + ".Animator.set_integer aksi2 " + std::to_string(e.aksi2));
             checks.push_back("expect state " + name + " == " + e.state);
             ++col;
         }
-        for (int start = 0; start < col; start += 6) {
-            const int n = std::min(6, col - start);
-            const double cx = (start + (n - 1) / 2.0) * 1.4;
-            views.push_back({"view_" + c.name.substr(5) + "_" + std::to_string(start / 6 + 1),
-                             {cx, 1.45, row_z - 4.4}, {9, 0, 0}});
+        // One camera for each stretch of about six metres of the row.
+        int view = 1;
+        for (std::size_t first = 0; first < centres.size();) {
+            std::size_t last = first;
+            while (last + 1 < centres.size() && centres[last + 1] - centres[first] <= 6.2) ++last;
+            views.push_back({"view_" + c.name.substr(5) + "_" + std::to_string(view++),
+                             {(centres[first] + centres[last]) / 2, 1.45, row_z - 4.4}, {9, 0, 0}});
+            first = last + 1;
         }
         objs.push_back(J());
         row_z += 7;
@@ -154,8 +176,10 @@ void make_gallery(Files& f) {
         const double cx = rx + s.width / 2, cz = 30;
         if (s.prefab.rfind("room_", 0) == 0)
             views.push_back({"view_" + s.prefab, {cx + s.width / 2 - 0.35, 1.75, cz - s.depth / 2 + 0.35}, {22, -40, 0}, 75, true});
-        else
-            views.push_back({"view_" + s.prefab, {cx, 3.2, cz - s.depth / 2 - 1.0}, {14, 0, 0}, 65, true});
+        else if (s.prefab == "set_school_corridor")
+            views.push_back({"view_" + s.prefab, {cx + 0.6, 1.7, cz - s.depth / 2 + 0.4}, {6, -4, 0}, 65, true});
+        else  // from the open side, looking back at the buildings
+            views.push_back({"view_" + s.prefab, {cx + 1.5, 3.0, cz + s.depth / 2 - 1.0}, {12, 185, 0}, 65, true});
         rx += s.width + 3;
     }
     // The performance room: the kitchen with three people and its two lamps.
@@ -170,6 +194,12 @@ void make_gallery(Files& f) {
     pose_lines.push_back("call perf_vidiru.Animator.set_integer aksi 1");
     pose_lines.push_back("call perf_vidiru.Animator.set_integer aksi2 1");
     views.push_back({"view_perf_kitchen", {28.0, 1.7, 48.2}, {18, 40, 0}, 70, true});
+    objs.push_back(J());
+
+    // The lighting presets, so the gallery loads them too; the gallery's own settings and sun
+    // come first, and the first of each is the one that counts.
+    for (const char* preset : {"light_day_interior", "light_night_interior", "light_street_night", "light_care_home_night"})
+        objs.push_back({{"prefab", preset}, {"name", std::string("preset_") + preset}});
     objs.push_back(J());
 
     for (auto& v : views) objs.push_back(camera(v));

@@ -257,7 +257,7 @@ std::map<std::string, std::function<Motion(const Body&)>> library() {
     };
     l["lie_curled"] = [](const Body& m) {
         Pose p = lie(m);
-        p.rot["hips"] = {-90, 0, 90};
+        p.rot["hips"] = {0, -90, 90};  // on the right side, head toward -Z, facing -X
         p.hips.y = 0.15 * m.width;
         both(p, "upper_leg", -70);
         both(p, "lower_leg", 90);

@@ -276,7 +276,7 @@ void make_rooms(Files& f) {
         ch.collider("ground_collider", {0, -0.05, 0}, {14, 0.1, 12});
         ch.box("building_l", "wall_care_home", {-3.75, 3, -4}, {6.5, 6, 3});
         ch.box("building_r", "wall_care_home", {3.75, 3, -4}, {6.5, 6, 3});
-        ch.box("building_top", "wall_care_home", {0, 4.3, -4}, {1.0, 3.4, 3});
+        ch.box("building_top", "wall_care_home", {0, 4.14, -4}, {1.0, 3.72, 3});
         ch.box("roof", "wood_dark", {0, 6.2, -4}, {14.6, 0.4, 3.6});
         for (int i = 0; i < 4; ++i)
             for (int floor = 0; floor < 2; ++floor) {

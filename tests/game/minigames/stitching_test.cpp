@@ -142,7 +142,7 @@ const char* connection_board = R"({"objects": [
    "components": [{"type": "SpriteRenderer", "sprite": "circle"}, {"type": "CircleCollider2D"}]},
   {"name": "Garis_contoh", "active": false, "layer": 1,
    "components": [{"type": "LineRenderer"}, {"type": "EdgeCollider2D"}, {"type": "Line_koneksi"}]},
-  {"name": "Gambar", "components": [{"type": "sc_drawmanager_koneksi", "linePrefab": "Garis_contoh",
+  {"name": "Gambar", "components": [{"type": "sc_drawmanager_koneksi", "line_template": "Garis_contoh",
     "targetnya": ["Circle1_biru", "Circle2", "Circle3"], "lineColor_biru": "#2040ff", "lineWidth": 0.3,
     "linePointsMinDistance": 0.05, "mulai": [0], "cantDrawOverLayer": ["CantDrawOver"], "cam": "Camera"}]}
 ]})";
@@ -188,7 +188,7 @@ TEST(ConnectionDrawing, AOnePointLineIsRemovedAndALineStopsAt150Points) {
     b.down(vec2(-3, 0));
     for (int i = 0; i < 400; ++i) b.move(vec2(-3 + 0.02f * float(i), 2 + 0.5f * float(i % 2)));
     ASSERT_TRUE(b.draw->currentLine);
-    EXPECT_EQ(b.draw->currentLine->PointsCount(), sc_drawmanager_koneksi::max_points);
+    EXPECT_EQ(b.draw->currentLine->point_count(), sc_drawmanager_koneksi::max_points);
     EXPECT_EQ(b.draw->currentLine->lineRenderer->position_count(), sc_drawmanager_koneksi::max_points);
     b.up();
     // Every ended line is judged wrong: the blue line goes.
@@ -203,12 +203,12 @@ TEST(ConnectionDrawing, ALinePointCloserThanTheMinimumIsLeftOut) {
     b.down(vec2(-3, 0));
     ASSERT_TRUE(b.draw->currentLine);
     Line_koneksi& line = *b.draw->currentLine;
-    line.AddPoint(vec2(5, 5));
-    line.AddPoint(vec2(5.01f, 5));
-    EXPECT_EQ(line.PointsCount(), 2);
+    line.add_point(vec2(5, 5));
+    line.add_point(vec2(5.01f, 5));
+    EXPECT_EQ(line.point_count(), 2);
     EXPECT_EQ(line.edgeCollider->points.size(), 2u);
-    line.AddPoint(vec2(6, 5));
-    EXPECT_EQ(line.PointsCount(), 3);
+    line.add_point(vec2(6, 5));
+    EXPECT_EQ(line.point_count(), 3);
     EXPECT_EQ(line.lineRenderer->get_position(2), vec3(6, 5, 0));
 }
 

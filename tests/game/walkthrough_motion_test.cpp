@@ -1,0 +1,160 @@
+// "look at" and "walk to" in the test room, on both rigs: they turn and walk with the mouse and
+// W, or the look field and the joystick, and fail when a player could not do it either.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/script/script_runner.h"
+#include "tests/game/dialog_story_scene.h"
+
+namespace vid {
+namespace {
+
+struct ScriptRun {
+    int status;
+    std::string err;
+};
+
+ScriptRun run(Engine& engine, const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+    const int status = run_script(engine, in, "walk", out);
+    std::cerr.rdbuf(old);
+    return {status, err.str()};
+}
+
+// The test room with a wall behind the start (the player faces +z), a box behind the wall and a
+// ball behind the player's left shoulder.
+std::string room_with_wall() {
+    nlohmann::json room = nlohmann::json::parse(test::fixture_text("player_room.json"));
+    auto box = [](const char* name, nlohmann::json position, nlohmann::json scale) {
+        return nlohmann::json{{"name", name}, {"position", position}, {"scale", scale},
+                              {"components", {{{"type", "MeshRenderer"}, {"shape", "box"}}, {{"type", "BoxCollider"}}}}};
+    };
+    room["objects"].push_back(box("tembok", {0, 1.5, -3}, {6, 3, 0.3}));
+    room["objects"].push_back(box("kotak", {0, 0.25, -5.5}, {0.5, 0.5, 0.5}));
+    room["objects"].push_back(box("bola", {-4, 1.2, -2.5}, {0.4, 0.4, 0.4}));
+    return room.dump();
+}
+
+float wrap(float degrees) {
+    while (degrees > 180) degrees -= 360;
+    while (degrees < -180) degrees += 360;
+    return degrees;
+}
+
+const DeviceClass both[] = {DeviceClass::Desktop, DeviceClass::Handheld};
+const char* device_name(DeviceClass d) { return d == DeviceClass::Desktop ? "desktop" : "handheld"; }
+
+struct Room {
+    explicit Room(DeviceClass device) : t({}, device) {
+        scene = t.load_text(room_with_wall(), "player_room");
+        // The rig settles and the desktop pointer locks half a second after the start.
+        t.seconds(1);
+    }
+    vec3 player() const { return scene->find(on_desktop() ? "PlayerGame_PC" : "PlayerGame_HP")->transform.position(); }
+    test::TestEngine t;
+    Scene* scene = nullptr;
+};
+
+TEST(WalkthroughMotion, LookAtFindsATargetBehindThePlayer) {
+    for (DeviceClass device : both) {
+        Room room(device);
+        ASSERT_TRUE(room.scene);
+        const ScriptRun r = run(room.t.engine, "look at bola\n");
+        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        // The rig turned toward (-4, -2.5) from the origin, well over a quarter turn.
+        const float yaw = room.scene->find(device == DeviceClass::Desktop ? "PlayerGame_PC" : "PlayerGame_HP")
+                              ->transform.euler_angles()
+                              .y;
+        EXPECT_NEAR(std::fabs(wrap(yaw)), 122, 8) << device_name(device);
+        EXPECT_LT(glm::length(vec2(room.player().x, room.player().z)), 0.02f) << "looking does not walk";
+    }
+}
+
+TEST(WalkthroughMotion, WalkToGoesRoundAWall) {
+    for (DeviceClass device : both) {
+        Room room(device);
+        ASSERT_TRUE(room.scene);
+        const ScriptRun r = run(room.t.engine, "walk to kotak within 1.2\nlook at kotak\n");
+        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const vec3 at = room.player();
+        EXPECT_LT(glm::length(vec2(at.x, at.z + 5.5f)), 1.25f) << device_name(device);
+        EXPECT_LT(at.z, -3.2f) << device_name(device) << ": the player is behind the wall";
+    }
+}
+
+TEST(WalkthroughMotion, AFrozenPlayerCannotWalkOrLook) {
+    struct Case {
+        DeviceClass device;
+        const char* freeze;
+        const char* command;
+        const char* mentions;
+    } cases[] = {
+        {DeviceClass::Desktop, "call FirstPersonController.bisa_gerak 0\n", "walk to kotak\n", "has not got closer to 'kotak'"},
+        {DeviceClass::Desktop, "call FirstPersonController.bisa_gerak 0\n", "look at bola\n", "the view does not turn"},
+        {DeviceClass::Handheld, "call CharacterControl.bisa_gerak false false\n", "walk to kotak\n",
+         "has not got closer to 'kotak'"},
+        {DeviceClass::Handheld, "call CharacterControl.bisa_gerak false false\n", "look at bola\n", "the view does not turn"},
+    };
+    for (const auto& c : cases) {
+        Room room(c.device);
+        ASSERT_TRUE(room.scene);
+        ASSERT_EQ(run(room.t.engine, c.freeze).status, 0);
+        const ScriptRun r = run(room.t.engine, c.command);
+        EXPECT_EQ(r.status, 1) << device_name(c.device) << " " << c.command;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << device_name(c.device) << "\n" << r.err;
+        EXPECT_LT(glm::length(vec2(room.player().x, room.player().z)), 0.05f) << device_name(c.device);
+    }
+}
+
+TEST(WalkthroughMotion, AMissingTargetIsNamed) {
+    Room room(DeviceClass::Desktop);
+    ASSERT_TRUE(room.scene);
+    for (const char* script : {"walk to lemari\n", "look at lemari\n"}) {
+        const ScriptRun r = run(room.t.engine, script);
+        EXPECT_EQ(r.status, 1) << script;
+        EXPECT_NE(r.err.find("no object 'lemari' in scene \"player_room\""), std::string::npos) << r.err;
+    }
+}
+
+// The wheelchair room (a wall with a 0.9 m doorway across it) with a spot beyond the door to the
+// right and one back on this side to the left.
+std::string wheelchair_room() {
+    nlohmann::json room = nlohmann::json::parse(test::fixture_text("wheelchair_room.json"));
+    room["objects"].push_back({{"name", "titik_akhir"}, {"position", {2, 0.1, 7.5}}});
+    room["objects"].push_back({{"name", "titik_samping"}, {"position", {-2, 0.1, 0.5}}});
+    return room.dump();
+}
+
+TEST(WalkthroughMotion, DriveToWheelsThroughTheDoorAndBack) {
+    for (DeviceClass device : both) {
+        test::TestEngine t({}, device);
+        Scene* scene = t.load_text(wheelchair_room(), "wheelchair_room");
+        ASSERT_TRUE(scene);
+        const ScriptRun r = run(t.engine,
+                                "wait 0.5\n"
+                                "show Panel_gerakin_kursi_roda\n"
+                                "drive to titik_akhir\n"
+                                "expect position player_dgn_kursi_roda z > 6\n"
+                                "drive to titik_samping\n");
+        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const vec3 at = scene->find("player_dgn_kursi_roda")->transform.position();
+        EXPECT_LT(glm::length(vec2(at.x + 2, at.z - 0.5f)), 0.6f) << device_name(device);
+    }
+}
+
+TEST(WalkthroughMotion, DriveToNeedsTheWheelchairPanelOnAHandheld) {
+    test::TestEngine t({}, DeviceClass::Handheld);
+    ASSERT_TRUE(t.load_text(wheelchair_room(), "wheelchair_room"));
+    const ScriptRun r = run(t.engine, "wait 0.5\ndrive to titik_akhir\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("is not shown: the wheelchair panel is not up"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace vid
