@@ -18,7 +18,9 @@ namespace {
 struct Picture {
     int w = 0, h = 0;
     std::vector<unsigned char> rgba;
-    int at(int x, int y, int channel) const { return rgba[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + std::size_t(channel)]; }
+    int at(int x, int y, int channel) const {
+        return rgba[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + std::size_t(channel)];
+    }
     bool operator==(const Picture&) const = default;
 };
 
@@ -33,10 +35,11 @@ std::string read_file(const std::string& path) {
 Picture shot(const std::string& script) {
     const std::string dir = test::temp_dir();
     std::ofstream(dir + "/script.txt") << script;
-    const int status = test::run_program({"/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0", VIDIRU_BINARY, "--screenshot",
-                                          dir + "/shot.png", "--scene", std::string(VIDIRU_TEST_DIR) + "/fixtures/screen_effects.json",
-                                          "--script", dir + "/script.txt", "--store", dir + "/store.json"},
-                                         true, dir + "/log.txt");
+    const int status =
+        test::run_program({"/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0", VIDIRU_BINARY, "--screenshot",
+                           dir + "/shot.png", "--scene", std::string(VIDIRU_TEST_DIR) + "/fixtures/screen_effects.json",
+                           "--script", dir + "/script.txt", "--store", dir + "/store.json"},
+                          true, dir + "/log.txt");
     Picture pic;
     EXPECT_EQ(status, 0) << read_file(dir + "/log.txt");
     int channels = 0;
@@ -57,7 +60,8 @@ constexpr int x0 = 440, x1 = 840, y0 = 200, y1 = 520;
 class ScreenEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!test::have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to draw on (tools/install_deps adds it)";
+        if (!test::have_xvfb())
+            GTEST_SKIP() << "xvfb-run is not installed: no display to draw on (tools/install_deps adds it)";
         plain = shot("wait 0.5\n");
         ASSERT_EQ(plain.w, 1280);
         ASSERT_EQ(plain.h, 720);
@@ -112,11 +116,11 @@ TEST_F(ScreenEffects, PosterizeAtTwoLeavesTwoValuesPerChannelAndOffShowsThePlain
 TEST_F(ScreenEffects, ColourShiftOffsetsTheRedAndBlueEdgesAndOffShowsThePlainFrame) {
     const Picture shift = shot("set RGBShiftEffect.on true\nwait 0.5\n");
     ASSERT_EQ(shift.w, plain.w);
-    // Where each channel's edge lies along the middle row, going right from the light board to
-    // the darker background: the first pixel whose channel drops below halfway.
+    // Where each channel's edge lies along the middle row, going right from the middle of the
+    // light board to the darker background: the first pixel where the channel drops clearly.
     const auto edge = [](const Picture& p, int channel) {
-        const int y = 360, ref = p.at(x0, y, channel);
-        for (int x = x0; x < x1; ++x)
+        const int y = 360, ref = p.at(540, y, channel);
+        for (int x = 540; x < x1; ++x)
             if (p.at(x, y, channel) < ref - 60) return x;
         return -1;
     };
