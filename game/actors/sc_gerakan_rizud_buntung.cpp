@@ -24,7 +24,7 @@ void sc_gerakan_rizud_buntung::start() {
 
 void sc_gerakan_rizud_buntung::update() {
     // Holding T starts the scene over, on anything with a keyboard.
-    if (input().key(Key::T)) scenes().load(scene().name());
+    if (Engine::exists() && input().key(Key::T)) scenes().load(scene().name());
     retry_head_direction(*this);
 }
 
