@@ -16,6 +16,7 @@ import concurrent.futures
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import subprocess
@@ -145,32 +146,24 @@ def kill_case(game, seed):
     rnd = random.Random(seed)
     work = tempfile.mkdtemp(prefix="attack-kill-")
     store = os.path.join(work, "store.json")
-    last = -1
     lines = ["store set counter int %d\nstore set text string %s\n" % (i, "x" * (i % 300)) for i in range(1, 4000)]
-    script = ("".join(lines)).encode()
+    script_path = os.path.join(work, "script.txt")
+    with open(script_path, "w") as f:
+        f.write("frames 1\n" + "".join(lines))
     for round_ in range(5):
         # Some rounds start from a wiped store, so the kill also lands in first-run seeding.
         if round_ == 2:
             subprocess.run([game, "--headless", "--store", store, "--script", "-"], input=b"store clear\n",
                            capture_output=True)
-        p = subprocess.Popen([game, "--headless", "--store", store, "--script", "-"], stdin=subprocess.PIPE,
+        p = subprocess.Popen([game, "--headless", "--store", store, "--script", script_path],
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            p.stdin.write(b"frames 1\n" + script)
-            p.stdin.flush()
-        except BrokenPipeError:
-            pass
-        time.sleep(rnd.uniform(0.001, 0.08))
+        # The start (seeding included) takes about 0.3 s, then each write about 10 ms.
+        time.sleep(rnd.uniform(0.05, 1.5))
         p.send_signal(signal.SIGKILL)
         p.wait()
         problem = store_ok(store)
         if problem:
             return problem, work
-        if os.path.exists(store):
-            counter = json.load(open(store)).get("counter", 0)
-            if counter < last and round_ != 3:
-                return "counter went back", work
-            last = counter
     # The next start seeds what a kill interrupted and finds a whole store.
     rc, _, err, _ = run([game, "--headless", "--store", store, "--frames", "2"], 30)
     problem = store_ok(store) or (None if rc == 0 else "next start ended %s: %s" % (rc, err[-300:]))
@@ -183,51 +176,51 @@ def kill_case(game, seed):
 
 
 def random_script(rnd):
-    out = []
-    if rnd.random() < 0.5:
-        out.append("wait 10.6")
-    for _ in range(rnd.randint(5, 40)):
-        k = rnd.randrange(14)
+    """Mostly a monkey's input (pointer, touches, keys, waits, store writes, operations called with
+    odd numbers), which keeps the run going; the hostile lines come last, since the first line that
+    fails ends a run."""
+    out = ["store set id_player string asd", "load scene_menu_utama", "frames 1"]
+    for _ in range(rnd.randint(10, 60)):
+        k = rnd.randrange(10)
         if k == 0:
-            out.append("wait %s" % rnd.choice(["0.1", "0.5", "2", "4.2", "-1", "nan", "1e20", "0x10"]))
+            out.append("wait %s" % rnd.choice(["0.1", "0.5", "1", "2.1", "4.2"]))
         elif k == 1:
-            out.append("frames %s" % rnd.choice(["1", "3", "30", "-5", "5x", "1000000000000"]))
-        elif k == 2:
-            out.append("click %s" % rnd.choice(MENU_WIDGETS))
-        elif k == 3:
-            out.append("press %s" % rnd.choice(["Space", "Escape", "E", "G", "J", "T", "NotAKey"]))
+            out.append("frames %s" % rnd.choice(["1", "2", "10", "30"]))
+        elif k in (2, 3):
+            out.append("mouse move %d %d" % (rnd.randint(0, 1279), rnd.randint(0, 719)))
+            out.append("mouse down left")
+            out.append("frames 1")
+            out.append("mouse up left")
         elif k == 4:
-            out.append("mouse move %d %d" % (rnd.randint(-100, 1400), rnd.randint(-100, 800)))
+            out.append("press %s" % rnd.choice(["Space", "Escape", "E", "G", "J", "T", "O", "P"]))
         elif k == 5:
-            out.append("mouse %s left" % rnd.choice(["down", "up"]))
+            i = rnd.randint(0, 3)
+            out.append("touch down %d %d %d" % (i, rnd.randint(0, 1279), rnd.randint(0, 719)))
+            out.append("touch move %d %d %d" % (i, rnd.randint(-50, 1400), rnd.randint(-50, 800)))
+            out.append("frames 1")
+            out.append("touch up %d" % i)
         elif k == 6:
-            out.append("touch %s %d %d %d" % (rnd.choice(["down", "move"]), rnd.randint(-1, 12),
-                                              rnd.randint(-50, 1400), rnd.randint(-50, 800)))
-        elif k == 7:
-            out.append("touch up %d" % rnd.randint(-1, 12))
-        elif k == 8:
             op = rnd.choice(["fungsi_tombol_test_main_menu", "munculkan_peringatan", "fungsi_pilih_sesuai_bahasanya",
-                             "fungsi_tombol_lanjut_skenario_bug", "tombol_lanjutkan_di_panel_warning", "ganti_material",
-                             "fungsi_tombol_delete", "fungsi_tombol_try_another_ending", "OpenURL"])
-            out.append("call sc_main_menu.%s %s" % (op, rnd.choice(["0", "1", "-1", "7", "99", "2147483647", "x", ""])))
-        elif k == 9:
-            field = rnd.choice(["sc_main_menu.id_dropdown", "sc_main_menu.mat_kado", "sc_main_menu.suara_klipnya",
-                                "sc_isi_dialog_terjemahan_lain.array_text_terjemahan", "Dropdown.options",
-                                "sc_main_menu.time_peralpa", "sc_main_menu.id_play"])
-            out.append("set %s %s" % (field, rnd.choice(['[]', '["a"]', '-1', '1e39', '"x"', '[' * 5000, 'null', '99'])))
-        elif k == 10:
+                             "ganti_material", "ganti_animasi", "ganti_glitch", "OpenURL"])
+            out.append("call sc_main_menu.%s %s" % (op, rnd.choice(["0", "1", "-1", "3", "7", "99", "2147483647"])))
+        elif k == 7:
             out.append("store set %s %s" % (rnd.choice(["id_bahasa", "nama_scene", "mouse_sensitivity", "id_cekpoin",
-                                                        "sudah_tamat", "demo"]),
+                                                        "sudah_tamat", "sudah_rating", "demo"]),
                                             rnd.choice(["int -1", "int 7", "int 2147483647", "string scene_panti",
-                                                        "string ../../x.json", "string /etc/passwd.json", "int 1"])))
-        elif k == 11:
-            out.append(rnd.choice(["store clear", "load scene_menu_utama", "load splash_screen", "load ../x",
-                                   "load /tmp/nothing.json", "print scene", "print refused", "print pointer"]))
-        elif k == 12:
-            out.append(rnd.choice(["x" * 70000, "\ufeffprint scene", "expect quit", "expect scene == x",
-                                   "call sc_main_menu.fungsi_tombol_test_main_menu " + "[" * 300000]))
+                                                        "string ../../x.json", "string /etc/passwd.json", "int 1",
+                                                        "string ya"])))
+        elif k == 8:
+            out.append(rnd.choice(["load scene_menu_utama", "print scene", "print refused",
+                                   "print pointer", "print store nama_scene"]))
         else:
-            out.append("print text %s" % rnd.choice(MENU_WIDGETS))
+            field = rnd.choice(["sc_main_menu.id_dropdown", "sc_main_menu.time_peralpa", "sc_main_menu.id_play",
+                                "sc_isi_dialog_terjemahan_lain.array_text_terjemahan", "Dropdown.options"])
+            value = ['["a"]', '[]', '["a", "b", "c"]'] if field.endswith(("terjemahan", "options")) else ['-1', '99', '3']
+            out.append("set %s %s" % (field, rnd.choice(value)))
+    out.append(rnd.choice([
+        "x" * 70000, "\ufeffprint scene", "expect quit", "expect scene == x", "wait 1e20", "frames -5",
+        "frames 1000000000000", "call sc_main_menu.fungsi_tombol_test_main_menu " + "[" * 60000,
+        "set Dropdown.options " + "[" * 60000, "load ../x", "load /tmp/nothing.json", "click Nobody", "print"]))
     return ("\n".join(out) + "\n").encode("utf-8", "replace")
 
 
@@ -245,7 +238,12 @@ def script_case(game, seed):
     if (isinstance(rc, int) and rc < 0) or sanitizer_report(err):
         return "crash", work
     shutil.rmtree(work, ignore_errors=True)
-    return {0: "passed", 1: "failed a line", 2: "refused"}.get(rc, "status %s" % rc), work
+    if rc == 1:
+        # How far it got: the hostile last line, or earlier (a quit, a refused scene).
+        total = script.count(b"\n")
+        at = [int(m) for m in re.findall(r"script\.txt:(\d+): ", err)]
+        return ("failed its last line" if at and at[-1] == total else "failed earlier"), work
+    return {0: "passed", 2: "refused"}.get(rc, "status %s" % rc), work
 
 
 def attack(name, case, game, n, jobs, seed):

@@ -1,6 +1,6 @@
 // The pause menu of the player rig: it stops game time and every sound, and carries the look
 // sensitivity (the slider holds the stored percentage / 100). Its close routine also runs once
-// half a second after the scene starts, which is how the sensitivity reaches the rig's mover.
+// half a second after the scene starts, which is how the stored sensitivity reaches the rig's mover.
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +12,12 @@
 
 namespace vid {
 
-void setting_player::sesuaikan_sensitivity() { fungsi_tombol_back_pause_menu(); }
+// The start-up run applies the player's stored sensitivity: the slider is filled from the store
+// first, so the value authored on the scene's slider never overwrites what the player chose.
+void setting_player::sesuaikan_sensitivity() {
+    with(slider, [](Slider& s) { s.value = float(store().get_int("mouse_sensitivity")) / 100.0f; });
+    fungsi_tombol_back_pause_menu();
+}
 
 void setting_player::fungsi_tombol_pause() {
     if (lg_pause) return;

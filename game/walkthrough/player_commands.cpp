@@ -91,7 +91,9 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
     }
     const long budget = std::lround(line_budget / ctx.frame_dt);
     const Scene* scene = ctx.engine.scenes().active();
-    long waited = 0;
+    std::string line;
+    long waited = 0;  // frames the current line has been on screen
+    bool offered = false;
     for (;;) {
         // Frames may load the next scene: look the director up again each time.
         if (ctx.engine.scenes().active() != scene) return true;
@@ -102,24 +104,37 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
             error = "the game quit during the conversation";
             return false;
         }
+        const std::string now = (d->sc_Isi_Dialog ? std::to_string(d->sc_Isi_Dialog->id_dialog) + "/" +
+                                                        std::to_string(d->sc_Isi_Dialog->dialog_ke) + "/"
+                                                  : std::string()) +
+                                d->textToWrite;
+        if (now != line) {
+            line = now;
+            waited = 0;
+            offered = false;
+        }
+        if (waited > budget) {
+            const std::string control = on_desktop() ? "\"Space >>\"" : "the next button";
+            error = "the line \"" + on_screen_line(*d) + "\" " +
+                    (offered ? "offered " + control + " but did not move on"
+                             : "showed no " + control) +
+                    " in " + std::to_string(long(line_budget)) + " s";
+            return false;
+        }
         const bool ready = on_desktop() ? d->Text_next_dialog && !d->Text_next_dialog->text.empty()
                                         : shown(d->Button_next_dialog);
         if (ready) {
-            waited = 0;
+            offered = true;
             if (on_desktop()) {
                 press_key(ctx, Key::Space, 1);
             } else if (!press_widget(ctx, *d->Button_next_dialog, error)) {
                 return false;
             }
+            waited += 2;
             continue;
         }
-        if (++waited > budget) {
-            error = "the line \"" + on_screen_line(*d) + "\" showed no " +
-                    (on_desktop() ? std::string("\"Space >>\"") : std::string("next button")) + " in " +
-                    std::to_string(long(line_budget)) + " s";
-            return false;
-        }
         ctx.run_frames(1);
+        ++waited;
     }
 }
 

@@ -23,15 +23,27 @@ int clicks_over(PlayerRoom& r, double seconds) {
     return clicks;
 }
 
-TEST(PauseMenu, TheStartUpCloseClicksOnceAndStoresTheScenesSlider) {
-    PlayerRoom r(DeviceClass::Desktop);
-    ASSERT_TRUE(r.loaded());
-    r.t.engine.store().set_int("mouse_sensitivity", 80);
-    r.component<Slider>("slider").value = 0.4f;
-    EXPECT_EQ(clicks_over(r, 0.45), 0);
-    EXPECT_EQ(clicks_over(r, 1.5), 1);
-    EXPECT_EQ(r.t.engine.store().get_int("mouse_sensitivity"), 40);
-    EXPECT_FLOAT_EQ(r.fps().RotationSpeed, 1.6f);
+// The player's own sensitivity survives every scene start: the scene's authored slider value
+// does not overwrite it, and a stored 0 (never a valid choice) comes back as the default.
+TEST(PauseMenu, TheStartUpCloseClicksOnceAndAppliesTheStoredSensitivity) {
+    {
+        PlayerRoom r(DeviceClass::Desktop);
+        ASSERT_TRUE(r.loaded());
+        r.t.engine.store().set_int("mouse_sensitivity", 80);
+        r.component<Slider>("slider").value = 0.4f;
+        EXPECT_EQ(clicks_over(r, 0.45), 0);
+        EXPECT_EQ(clicks_over(r, 1.5), 1);
+        EXPECT_EQ(r.t.engine.store().get_int("mouse_sensitivity"), 80);
+        EXPECT_FLOAT_EQ(r.fps().RotationSpeed, 3.2f);
+    }
+    {
+        PlayerRoom r(DeviceClass::Handheld);
+        ASSERT_TRUE(r.loaded());
+        r.t.engine.store().set_int("mouse_sensitivity", 0);
+        r.seconds(0.6);
+        EXPECT_EQ(r.t.engine.store().get_int("mouse_sensitivity"), 25);
+        EXPECT_FLOAT_EQ(r.mover().lookSpeed, 0.25f);
+    }
 }
 
 TEST(PauseMenu, EscapeOpensItOnceAndFreezesTimeAndSound) {

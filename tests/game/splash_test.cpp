@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -51,6 +52,7 @@ TEST(Splash, LeavesASeededStoreAlone) {
 // A start killed while it seeds (or while the menu reseeds after a wipe) leaves either an
 // unseeded store, which the next start seeds, or a complete one: never the marker alone.
 TEST(Splash, SeedingKilledAtAnyMomentLeavesTheStoreWholeOrUnseeded) {
+    namespace fs = std::filesystem;
     const std::string path = test::temp_dir() + "/progress.json";
     std::mt19937 random(28);
     int seeded = 0, unseeded = 0;
@@ -64,7 +66,15 @@ TEST(Splash, SeedingKilledAtAnyMomentLeavesTheStoreWholeOrUnseeded) {
                 seed_first_run(round % 2 ? SeedingVariant::Splash : SeedingVariant::MainMenu);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(1000 + random() % 15000));
+        // Kill once the child writes (a slow start must not make every round a kill before seeding).
+        const std::string folder = fs::path(path).parent_path().string();
+        const auto written = [&] {
+            for (const auto& e : fs::directory_iterator(folder))
+                if (e.path().filename().string().starts_with("progress.json.tmp-") || fs::exists(path)) return true;
+            return false;
+        };
+        for (int wait = 0; wait < 5000 && !written(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));  // a few write cycles
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 

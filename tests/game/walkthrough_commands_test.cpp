@@ -112,6 +112,11 @@ TEST(WalkthroughCommands, FailuresNameTheLineAndWhatIsMissing) {
         {"drag through Nobody Button_play\n", "no object 'Nobody'"},
         {"tap Button_play 2\n", "'Canvas_scene/Button_play' is not shown"},
         {"dialog through\n", "no conversation is open"},
+        // Space switched off by a scenario: the hint shows, the key does nothing, the run says so.
+        {"set sc_script_utama.bisa_tekan_space false\nset sc_isi_dialog.id_dialog 45\n"
+         "call sc_script_utama.munculkan_dialognya\ndialog through\n",
+         "walk:4: dialog through\n  the line \"Mom: You're home early. How was the last day of school?\" offered "
+         "\"Space >>\" but did not move on in 60 s"},
         {"choose 1\n", "the two-choice panel is not shown"},
         {"choose 3\n", "usage: choose 1|2"},
         {"until scene == x within forever\n", "usage: until"},

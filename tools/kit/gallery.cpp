@@ -176,8 +176,11 @@ void make_gallery(Files& f) {
         const double cx = rx + s.width / 2, cz = 30;
         if (s.prefab.rfind("room_", 0) == 0)
             views.push_back({"view_" + s.prefab, {cx + s.width / 2 - 0.35, 1.75, cz - s.depth / 2 + 0.35}, {22, -40, 0}, 75, true});
-        else
-            views.push_back({"view_" + s.prefab, {cx, 3.2, cz - s.depth / 2 - 1.0}, {14, 0, 0}, 65, true});
+        else if (s.prefab == "set_school_corridor")
+            views.push_back({"view_" + s.prefab, {cx + 0.6, 1.7, cz - s.depth / 2 + 0.4}, {6, -4, 0}, 65, true});
+        else  // from the open side, looking back at the buildings
+            views.push_back({"view_" + s.prefab, {cx + 1.5, 3.0, cz + s.depth / 2 - 1.0}, {12, 185, 0}, 65,
+                             s.prefab != "set_school_yard"});  // the school is seen by day
         rx += s.width + 3;
     }
     // The performance room: the kitchen with three people and its two lamps.
@@ -192,6 +195,12 @@ void make_gallery(Files& f) {
     pose_lines.push_back("call perf_vidiru.Animator.set_integer aksi 1");
     pose_lines.push_back("call perf_vidiru.Animator.set_integer aksi2 1");
     views.push_back({"view_perf_kitchen", {28.0, 1.7, 48.2}, {18, 40, 0}, 70, true});
+    objs.push_back(J());
+
+    // The lighting presets, so the gallery loads them too; the gallery's own settings and sun
+    // come first, and the first of each is the one that counts.
+    for (const char* preset : {"light_day_interior", "light_night_interior", "light_street_night", "light_care_home_night"})
+        objs.push_back({{"prefab", preset}, {"name", std::string("preset_") + preset}});
     objs.push_back(J());
 
     for (auto& v : views) objs.push_back(camera(v));

@@ -392,9 +392,11 @@ Prop toilet() {
 
 Prop water_tub() {
     Prop p("prop_water_tub");
-    p.box("tub", "tile_blue", {0, 0.4, 0}, {0.9, 0.8, 0.7});
-    p.box("water", "water_dark", {0, 0.76, 0}, {0.8, 0.02, 0.6});
-    p.shape("cylinder", "dipper", "plastic_blue", {0.25, 0.82, 0.1}, {0.14, 0.05, 0.14});
+    // Open at the top: four tiled walls round the water.
+    for (double x : {-0.42, 0.42}) p.box("wall", "tile_blue", {x, 0.4, 0}, {0.06, 0.8, 0.7});
+    for (double z : {-0.32, 0.32}) p.box("wall", "tile_blue", {0, 0.4, z}, {0.9, 0.8, 0.06});
+    p.box("water", "water_dark", {0, 0.35, 0}, {0.8, 0.7, 0.6});
+    p.shape("cylinder", "dipper", "plastic_blue", {0.2, 0.72, 0.1}, {0.14, 0.04, 0.14});
     p.collider("collider", {0, 0.4, 0}, {0.9, 0.8, 0.7});
     return p;
 }
