@@ -1,12 +1,17 @@
 // The scenarios of Vidiru's house: the first chapter at home, ids 0 to 27 and 1001.
 // Each scenario is a free coroutine over the director, one line per step (game/flow/steps.h).
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "game/actors/sc_gerakan_ibu.h"
 #include "game/flow/pending.h"
+#include "game/flow/progress.h"
 #include "game/flow/scenarios.h"
 #include "game/flow/steps.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/minigames/sc_balance_code.h"
+#include "game/player/sc_gerakan_player.h"
+#include "game/player/setting_player.h"
 
 namespace vid {
 
@@ -21,6 +26,51 @@ void start_balance(sc_script_utama& u) {
 void show_and_play(GameObject* effect) {
     set_active(effect, true);
     if (auto* particles = effect ? effect->get_component<ParticleSystem>() : nullptr) particles->play();
+}
+
+// 0: eight months later, at the study desk; the play button starts the day (checkpoint 0).
+Sequence eight_months_later(sc_script_utama& u) {
+    u.id_play_1 = 1;
+    co_await fade_out(u, 0.5);
+    caption(u, 3, {"8 months later\nDecember 24th", "8 bulan kemudian\n24 Desember", "8 месяцев спустя\n24 декабря",
+                   "8 meses depois\n24 de dezembro"});
+    black(u);
+    place(u, 0);
+    wheelchair_stop(u);
+    co_await wait(1.5);
+    show_pointer();
+    set_active(u.Button_play, true);
+    if (u.id_perangkat == 0) touch_panel(u);
+}
+
+// 1: homework done (end of conversation 0); into the wheelchair and off to lunch.
+Sequence into_the_wheelchair(sc_script_utama& u) {
+    co_await fade_out(u, 0.75);
+    black(u);
+    if (auto* rig = u.setting_Player) set_active(rig->kursi_roda_tanpa_orang_tanpa_rigidbody, false);
+    place(u, 1);
+    if (auto* r = u.sc_Raycast) set_active(r->pensil_di_tangan, false);
+    cam_on(u.Camera_cuma_lihat_kursi_roda);
+    if (auto* body = u.sc_Gerakan_Player) body->lg_di_kursi_roda = true;
+    set_active(u.rizud, false);
+    co_await wait(1.5);
+    fade_in(u);
+    co_await wait(1.5);
+    wheelchair_go(u);
+}
+
+// 2: the wheelchair reaches the dining table; his mother is waiting with lunch.
+Sequence at_the_dining_table(sc_script_utama& u) {
+    wheelchair_stop(u);
+    if (auto* sound = u.audio_ss_kursi_roda) sound->set_enabled(false);
+    co_await fade_out(u, 0.75);
+    black(u);
+    place(u, 2);
+    if (auto* mother = u.sc_Gerakan_Ibu) aksi(mother->anim_cc_ibu, 1);
+    co_await wait(1.5);
+    fade_in(u);
+    conversation(u, 1);
+    if (u.id_perangkat == 0) touch_panel(u);
 }
 
 // 22: Vidiru sits up on the bed and the balance walk is offered (after conversation 15, 16 or 17).
@@ -106,6 +156,9 @@ Sequence balance_walk_won(sc_script_utama& u) {
 
 void run_house_scenario(sc_script_utama& u, int id) {
     switch (id) {
+        case 0: eight_months_later(u); return;
+        case 1: into_the_wheelchair(u); return;
+        case 2: at_the_dining_table(u); return;
         case 22: balance_walk_offered(u); return;
         case 23: balance_walk_runs(u); return;
         case 24: helped_up(u); return;
