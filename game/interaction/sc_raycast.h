@@ -25,6 +25,7 @@ public:
     void aksi_interactnya();
     void hilangkan_kena_tag();
     void hilangkan_crosshair();
+    void nengok_ke_rizud();
     void nengok_ke_kucing();
     void siap_lari_dari_rizud();
 };

@@ -179,7 +179,8 @@ void make_gallery(Files& f) {
         else if (s.prefab == "set_school_corridor")
             views.push_back({"view_" + s.prefab, {cx + 0.6, 1.7, cz - s.depth / 2 + 0.4}, {6, -4, 0}, 65, true});
         else  // from the open side, looking back at the buildings
-            views.push_back({"view_" + s.prefab, {cx + 1.5, 3.0, cz + s.depth / 2 - 1.0}, {12, 185, 0}, 65, true});
+            views.push_back({"view_" + s.prefab, {cx + 1.5, 3.0, cz + s.depth / 2 - 1.0}, {12, 185, 0}, 65,
+                             s.prefab != "set_school_yard"});  // the school is seen by day
         rx += s.width + 3;
     }
     // The performance room: the kitchen with three people and its two lamps.

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     }
     const kit::Files files = kit::make_all();
     int stale = 0;
-    for (auto entry : files) {
+    for (const auto& entry : files) {
         std::string path = entry.first, text = entry.second;
         if (const auto hash = path.find('#'); hash != std::string::npos) {
             bool ok = false;

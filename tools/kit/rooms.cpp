@@ -229,13 +229,14 @@ void make_rooms(Files& f) {
         yard.collider("ground_collider", {0, -0.05, 0}, {16, 0.1, 14});
         yard.box("building", "wall_school", {0, 2.0, -6}, {16, 4, 2});
         yard.box("roof", "wood_dark", {0, 4.2, -6}, {16.6, 0.4, 2.6});
-        for (int i = 0; i < 5; ++i) yard.box("window", "glass_window_day", {-6 + i * 3.0, 2.2, -4.99}, {1.6, 1.2, 0.02});
+        for (int i = 0; i < 5; ++i)
+            if (i != 2) yard.box("window", "glass_window_day", {-6 + i * 3.0, 2.2, -4.99}, {1.6, 1.2, 0.02});
         yard.box("entrance", "wood_dark", {0, 1.1, -4.99}, {1.6, 2.2, 0.02});
         yard.box("flag_pole", "chrome", {4, 3, -2}, {0.06, 6, 0.06});
         yard.box("flag_red", "plastic_red", {4.45, 5.6, -2}, {0.9, 0.3, 0.01});
         yard.box("flag_white", "plastic_white", {4.45, 5.3, -2}, {0.9, 0.3, 0.01});
-        yard.shape("cylinder", "tree_trunk", "wood_dark", {-5, 1.2, 2}, {0.3, 1.2, 0.3});
-        yard.shape("sphere", "tree_crown", "tree_green", {-5, 3.2, 2}, {3, 2.4, 3});
+        yard.shape("cylinder", "tree_trunk", "wood_dark", {-6, 1.2, -2.5}, {0.3, 1.2, 0.3});
+        yard.shape("sphere", "tree_crown", "tree_green", {-6, 3.2, -2.5}, {3, 2.4, 3});
         yard.collider("building_collider", {0, 2, -6}, {16, 4, 2});
         std::vector<J> objs = yard.objects();
         objs.push_back(J());
