@@ -58,8 +58,8 @@ void set_shake_amount(GameObject* camera, float amount) {
     if (auto* shaker = camera->get_component<sc_camera_bergetar>()) shaker->shakeAmount = amount;
 }
 
-// Operations of actors and props that come with their own work, called by their names: until the
-// component has the operation, the call does nothing.
+// The director's laugh comes with its own work and is called by its name: until the director has
+// the operation, the call does nothing.
 template <class... Args>
 void call_by_name(Component* target, std::string_view op, Args... args) {
     if (!target || !target->type().find_op(op)) return;
@@ -281,6 +281,10 @@ Sequence sc_gerakan_the_davide_voda::proses_skip_eksekusi_kapak() {
     set_active(sensor_1, false);
     aksi(anim_cc_gerinda, 2);
     co_await wait(0.75);
+    if (auto* body = sc_Gerakan_Player) {
+        aksi(body->anim_genangan_darah_kaki_kanan, 1);
+        aksi(body->anim_genangan_darah_kaki_kiri, 1);
+    }
     // However often it is pressed, the ending plays once.
     if (!sekali) {
         sekali = true;
@@ -323,8 +327,10 @@ Sequence sc_gerakan_the_davide_voda::proses_rizud_digerinda() {
     play_audio_panjang_sekali(audio_ss_singkat, suara_kapak);
     co_await wait(0.25);
     if (audio_ss_singkat_2) audio_ss_singkat_2->stop();
-    call_by_name(sc_Gerakan_Rizud_Buntung, "ganti_material", 1);
-    call_by_name(sc_Gerakan_Rizud_Buntung, "ganti_mat_kakus", 0);
+    if (auto* rizud = sc_Gerakan_Rizud_Buntung) {
+        rizud->ganti_material(1);
+        rizud->ganti_mat_kakus(0);
+    }
     ganti_material_gerinda(0);
     ganti_material(4);
     co_await wait(0.15);
@@ -349,8 +355,10 @@ Sequence sc_gerakan_the_davide_voda::proses_rizud_digerinda_2() {
     play_audio_panjang_sekali(audio_ss_singkat, suara_kena_kapak);
     co_await wait(0.25);
     if (audio_ss_singkat_2) audio_ss_singkat_2->stop();
-    call_by_name(sc_Gerakan_Rizud_Buntung, "ganti_material", 3);
-    call_by_name(sc_Gerakan_Rizud_Buntung, "ganti_mat_kakus", 1);
+    if (auto* rizud = sc_Gerakan_Rizud_Buntung) {
+        rizud->ganti_material(3);
+        rizud->ganti_mat_kakus(1);
+    }
     ganti_material_gerinda(1);
     ganti_material(5);
     co_await wait(0.15);

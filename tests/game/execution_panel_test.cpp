@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_layout.h"
@@ -281,6 +282,88 @@ TEST(Antagonist, StartsByScene) {
     Execution street(scene_names::ketemu_gembel);
     EXPECT_EQ(street.him->id_animasi_tekan_H, 0) << "the street keeps the mode its scene authored";
     EXPECT_EQ(street.text("Text_button_tebas"), "[H] Execution");
+}
+
+TEST(Antagonist, BringsTheLegsThenConversationThirteenOpens) {
+    Execution s;
+    s.him->proses_ambil_kaki();
+    EXPECT_EQ(s.anim("Davide_voda", "aksi2"), 3);
+    s.seconds(0.65);
+    EXPECT_FALSE(s.active("kantong_2"));
+    EXPECT_TRUE(s.active("kantong_3"));
+    EXPECT_TRUE(s.active("kaki_kiri_rizud"));
+    EXPECT_TRUE(s.active("kaki_kanan_rizud"));
+    s.seconds(3.05);
+    EXPECT_EQ(s.anim("Davide_voda", "aksi2"), 5);
+    EXPECT_FALSE(s.director->ada_dialog);
+    s.seconds(0.55);
+    EXPECT_EQ(s.dialog->id_dialog, 13);
+    EXPECT_TRUE(s.director->ada_dialog);
+
+    s.him->proses_lepas_kaki();  // the legs are let go, twice as the conversation asks
+    s.him->proses_lepas_kaki();
+    EXPECT_EQ(s.find("kaki_kiri_rizud")->parent(), s.find("pemindahan_parent"));
+    EXPECT_EQ(s.find("kaki_kanan_rizud")->parent(), s.find("pemindahan_parent"));
+}
+
+TEST(Antagonist, HeadAndMaterials) {
+    Execution s;
+    s.him->ganti_arah_kepala(2);
+    EXPECT_EQ(s.him->head_aim[0]->weight, 0.0f);
+    EXPECT_EQ(s.him->head_aim[1]->weight, 1.0f);
+    s.him->id_arah_kepala = 7;  // no such direction: zeroes and keeps asking every frame
+    s.him->gantikan_arah_kepala = true;
+    s.frames(2);
+    EXPECT_EQ(s.him->head_aim[1]->weight, 0.0f);
+    EXPECT_TRUE(s.him->gantikan_arah_kepala);
+
+    s.him->ganti_material(4);
+    const auto& body = s.him->mesh_render_prayer->materials;
+    EXPECT_EQ(body[0], s.him->material_celana_baju[4]);
+    EXPECT_EQ(body[4], s.him->material_sabuk[4]);
+    EXPECT_NE(body[5], nullptr) << "slots past the belt keep theirs";
+    s.him->ganti_material_gerinda(1);
+    EXPECT_EQ(s.him->mesh_gerinda->materials[0], s.him->material_gerinda[1]);
+}
+
+TEST(Execution, TheFirstGrinderStageClosesThePanelAndLaughs) {
+    Execution s(scene_names::rumah_rizud);
+    s.him->siap_menggerinda_tangan();
+    for (int i = 0; i < 41; ++i) s.him->fungsi_tekan_button_tebas();
+    EXPECT_TRUE(s.him->kapak_kena_kaki);
+    EXPECT_TRUE(s.active("Panel_eksekusi"));
+    s.seconds(0.45);
+    EXPECT_FALSE(s.active("Panel_eksekusi"));
+    EXPECT_EQ(s.him->angka_proses_tekan_H, 0.0f);
+    EXPECT_EQ(s.him->mesh_render_prayer->materials[0], s.him->material_celana_baju[4]);
+    EXPECT_FALSE(s.him->audio_ss_ketawa->is_playing());
+    s.seconds(0.1);
+    EXPECT_TRUE(s.him->audio_ss_ketawa->is_playing());
+}
+
+TEST(Execution, TheSecondStageFlashesRed) {
+    Execution s(scene_names::rumah_rizud);
+    s.him->id_animasi_tekan_H = 3;
+    s.him->siap_menggerinda_tangan();
+    for (int i = 0; i < 41; ++i) s.him->fungsi_tekan_button_tebas();
+    EXPECT_EQ(s.anim("Davide_voda", "aksi"), 9);
+    s.seconds(2.3);
+    EXPECT_FALSE(s.active("Panel_merah_camera"));
+    s.seconds(0.2);
+    EXPECT_TRUE(s.active("Panel_merah_camera"));
+}
+
+TEST(Execution, TheGrinderSkipGoesToTheStreet) {
+    log_capture(true);
+    Execution s(scene_names::rumah_rizud);
+    s.him->siap_menggerinda_tangan();
+    s.tap(Key::X);
+    EXPECT_FALSE(s.active("Panel_eksekusi"));
+    s.seconds(11.9);
+    EXPECT_EQ(log_captured().find("load scene \"scene_ketemu_gembel\" requested"), std::string::npos);
+    s.seconds(0.2);
+    EXPECT_NE(log_captured().find("load scene \"scene_ketemu_gembel\" requested"), std::string::npos);
+    log_capture(false);
 }
 
 }  // namespace
