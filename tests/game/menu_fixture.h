@@ -25,8 +25,10 @@ struct MenuFixture : ::testing::Test {
         store().set_string("demo", "no");
     }
 
-    // Loads the menu and runs its first frame (every start).
+    // Loads the menu and runs its first frame (every start). A scene asked for before is let
+    // finish loading first, so it cannot replace the menu on that frame.
     sc_main_menu& open_menu() {
+        t.frames(1);
         EXPECT_TRUE(t.engine.scenes().load_now("scene_menu_utama"));
         t.frames(1);
         menu = t.engine.scenes().active()->find_component<sc_main_menu>();
