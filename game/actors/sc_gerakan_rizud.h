@@ -17,6 +17,7 @@ public:
 
     void update() override;
     void ganti_arah_kepala(int id);
+    void rizud_membully_vidiru_2();
 };
 
 }  // namespace vid

@@ -3,7 +3,9 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "game/actors/sc_gerakan_rizud.h"
+#include "engine/core/engine.h"
 #include "game/flow/scenarios.h"
+#include "game/flow/scene_names.h"
 #include "game/flow/steps.h"
 
 namespace vid {
