@@ -9,7 +9,7 @@
 namespace vid {
 
 class Image;
-class Sprite;
+struct Sprite;
 
 class sc_animasi_glitch_sendiri : public Component {
 public:
