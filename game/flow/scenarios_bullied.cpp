@@ -23,9 +23,10 @@ void put_at(GameObject* object, GameObject* marker) {
 
 // Rizud stops being a walker: the cut-scenes place him by hand from here on.
 void rizud_stands_still(sc_script_utama& u) {
-    if (!u.rizud) return;
-    if (auto* body = u.rizud->get_component<CharacterController>()) body->set_enabled(false);
-    if (auto* agent = u.rizud->get_component<NavMeshAgent>()) agent->set_enabled(false);
+    with(u.sc_Gerakan_Rizud, [](sc_gerakan_rizud& r) {
+        with(r.cc_gonya, [](CharacterController& c) { c.set_enabled(false); });
+        with(r.agent, [](NavMeshAgent& a) { a.set_enabled(false); });
+    });
 }
 
 // 0: the end of the school day, the corridor fades in.
