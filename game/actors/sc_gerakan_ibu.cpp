@@ -10,15 +10,10 @@
 #include "game/actors/placement.h"
 #include "game/flow/scene_names.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/steps.h"
 
 namespace vid {
-namespace {
-
-void aksi(Animator* a, int value) {
-    if (a) a->set_integer("aksi", value);
-}
-
-}  // namespace
+using steps::aksi;
 
 void sc_gerakan_ibu::start() {
     const std::string& name = scene().name();

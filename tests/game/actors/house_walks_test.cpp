@@ -75,6 +75,32 @@ TEST(MotherWalks, FromTheDoorAroundTheSofaToTheChairAndSits) {
     EXPECT_LT(glm::length(h.at("ibu") - h.at("lokasi_ibu_duduk")), 1e-4f) << "her agent does not pull her off the chair";
 }
 
+TEST(MotherWalks, SheOpensTheFrontDoorAndWalksOut) {
+    House h;
+    Animator& door = *h.object("pintu_depan").get_component<Animator>();
+    h.ibu->ganti_animasi(5);
+    EXPECT_EQ(h.ibu->target_lihat, &h.object("lokasi_ibu_ke_pintu_luar"));
+    ASSERT_TRUE(h.until([&] { return h.ibu->gerak; }, 1));
+    ASSERT_TRUE(h.until([&] { return !h.ibu->gerak; }, 20)) << "she reaches the door";
+    EXPECT_EQ(door.get_integer("aksi"), 1) << "and opens it";
+    EXPECT_LT(flat_distance(h.at("ibu"), h.at("lokasi_ibu_ke_pintu_luar")), 0.3f);
+    h.t.seconds(1.55);
+    EXPECT_TRUE(h.ibu->gerak);
+    EXPECT_EQ(h.ibu->target, &h.object("lokasi_ibu_ke_keluar_1"));
+    EXPECT_EQ(h.aksi(), 2);
+    h.t.seconds(3);
+    EXPECT_EQ(door.get_integer("aksi"), 2);
+    h.t.seconds(2);
+    EXPECT_EQ(door.get_integer("aksi"), 0);
+    EXPECT_EQ(h.ibu->id_gerak_ibu, 6);
+    EXPECT_EQ(h.ibu->target, &h.object("lokasi_ibu_ke_keluar_2"));
+    ASSERT_TRUE(h.until([&] { return !h.ibu->gerak; }, 20));
+    EXPECT_LT(flat_distance(h.at("ibu"), h.at("lokasi_ibu_ke_keluar_2")), 0.3f);
+    EXPECT_FALSE(h.ibu->nengok);
+    h.t.seconds(2);
+    EXPECT_EQ(door.get_integer("aksi"), 0) << "the door sequence ran once";
+}
+
 TEST(MotherWalks, AWalkThatNeverHasAWayToGoNeverEnds) {
     House h;
     h.ibu->id_gerak_ibu = 3;

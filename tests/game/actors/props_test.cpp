@@ -11,6 +11,8 @@
 #include "game/actors/sc_gerakan_vedez_habis_dijahit.h"
 #include "game/actors/sc_move_ke_target.h"
 #include "game/minigames/press_bar.h"
+#include "game/player/sc_camera_bergetar.h"
+#include "engine/physics/rigidbody.h"
 #include "tests/support/test_engine.h"
 
 namespace vid::test {
@@ -21,8 +23,13 @@ const char* props = R"({"objects": [
       "arah_panah_ibu_rizud_depan_kamar_mandi": "titik_0", "arah_panah_ibu_rizud_depan_kamar_mandi_2": "titik_1"}]},
     {"name": "titik_0", "position": [3, 0, 0], "rotation": [0, 90, 0]},
     {"name": "titik_1", "position": [0, 0, 3]},
-    {"name": "rizud_buntung", "components": [{"type": "MultiPartRenderer"}, {"type": "sc_gerakan_rizud_buntung",
-      "mesh_render_anak": "rizud_buntung"}]},
+    {"name": "rizud_buntung", "components": [{"type": "MultiPartRenderer"},
+      {"type": "Animator", "controller": "anim_rizud_legless"}, {"type": "sc_gerakan_rizud_buntung",
+      "mesh_render_anak": "rizud_buntung", "anim_cc_rizud_buntung": "rizud_buntung",
+      "kotak_kado_natal_di_tangan_rizud_buntung": "kado", "Camera_ngeliatin_ibu_dan_anak_4": "kamera_4"}]},
+    {"name": "kado", "position": [0, 1, 0], "components": [{"type": "BoxCollider", "size": [0.3, 0.3, 0.3]},
+      {"type": "Rigidbody", "is_kinematic": true}]},
+    {"name": "kamera_4", "components": [{"type": "Camera"}, {"type": "sc_camera_bergetar"}]},
     {"name": "vedez", "components": [{"type": "Animator", "controller": "anim_vedez_stitched"},
       {"type": "sc_gerakan_vedez_habis_dijahit", "anim_cc_vedez": "vedez", "Image_progressbar": "bar",
        "panel_eksekusi_minum": "panel"}]},
@@ -77,6 +84,25 @@ TEST_F(Props, LeglessRizudsDamageRowsAndAnUnknownVariantWritesBackUnchanged) {
     EXPECT_EQ(body.materials, (std::vector<Material*>{&m[1], &m[4], &m[6], &m[2], &m[6], &m[7]}));
     r.ganti_material(0);
     EXPECT_EQ(body.materials, (std::vector<Material*>{&m[0], &m[3], &m[6], &m[6], &m[6], &m[7]}));
+}
+
+TEST_F(Props, RizudThrowsTheGiftAfterTheCameraShakes) {
+    auto& r = get<sc_gerakan_rizud_buntung>();
+    t.frames(1);
+    EXPECT_FALSE(scene->find("kado")->active_self()) << "hidden at start";
+    scene->find("kado")->set_active(true);
+    auto& shake = *scene->find("kamera_4")->get_component<sc_camera_bergetar>();
+    auto& gift = *scene->find("kado")->get_component<Rigidbody>();
+    r.proses_lempar_kado();
+    t.seconds(0.2);
+    EXPECT_EQ(shake.shakeDuration, 0);
+    t.seconds(0.1);
+    EXPECT_GT(shake.shakeDuration, 0);
+    EXPECT_TRUE(gift.is_kinematic);
+    t.seconds(0.25);
+    EXPECT_FALSE(gift.is_kinematic) << "it falls free";
+    EXPECT_EQ(r.anim_cc_rizud_buntung->get_integer("aksi"), 2);
+    EXPECT_EQ(r.anim_cc_rizud_buntung->get_integer("aksi2"), 0);
 }
 
 TEST_F(Props, VedezsDrinkBarFillsOnTheTwentyFifthPress) {
