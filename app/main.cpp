@@ -41,7 +41,7 @@ const char* usage_text =
     "  --store PATH          progress store file (default: $XDG_DATA_HOME/vidiru/progress.json;\n"
     "                        with --autoplay: a fresh store in memory)\n"
     "  --seed N              seed of the random source\n"
-    "  --frames N            headless without a script: run N frames, then exit\n"
+    "  --frames N            without a script: run N frames (in a window too), then exit\n"
     "  --log FILE            write the trace log to FILE instead of standard error\n"
     "  --content DIR         content folder (default: content/ beside the game, ../share/vidiru, the source tree)\n"
     "  --version             the game's version\n"
@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
             engine.change_settings(s);
         }
         played.fullscreen = engine.settings().fullscreen;
-        return vid::run_desktop(engine, played);
+        return vid::run_desktop(engine, played, opt.frames);
     }
 
     // Headless, a scene that cannot be played ends the run: nobody is there to read the panel.

@@ -52,7 +52,10 @@ void take_player_screenshot(ivec2 size) {
 // The window follows the player's settings: F11 or the settings panel switch the mode.
 void follow_window_settings(SdlWindow& window, Engine& engine) {
     const bool wanted = engine.settings().fullscreen;
-    if (wanted != window.fullscreen()) window.set_fullscreen(wanted);
+    if (wanted == window.fullscreen()) return;
+    window.set_fullscreen(wanted);
+    const ivec2 size = window.window_size();
+    log("window: ", window.fullscreen() ? "fullscreen " : "windowed ", size.x, "x", size.y);
 }
 
 // The window's last size in windowed mode is the one the next run opens with.
@@ -80,7 +83,7 @@ bool display_reachable(std::string& reason) {
     return false;
 }
 
-int run_desktop(Engine& engine, const WindowOptions& options) {
+int run_desktop(Engine& engine, const WindowOptions& options, long frames) {
     SdlWindow window;
     GlRenderer renderer;
     if (!open_window(window, options, renderer, engine)) return exit_no_display;
@@ -95,7 +98,7 @@ int run_desktop(Engine& engine, const WindowOptions& options) {
     using clock = std::chrono::steady_clock;
     const auto cap = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(Clock::frame_cap));
     auto last = clock::now();
-    while (!engine.quit_requested()) {
+    for (long n = 0; !engine.quit_requested() && (frames < 0 || n < frames); ++n) {
         const auto start = clock::now();
         if (!window.pump(engine.input())) break;
         window.apply_pointer(engine.input());

@@ -89,6 +89,8 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     SDL_GL_SetSwapInterval(1);
     log("window: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
         reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    const ivec2 size = window_size();
+    log("window: ", fullscreen() ? "fullscreen " : "windowed ", size.x, "x", size.y);
     return true;
 }
 

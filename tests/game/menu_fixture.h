@@ -25,10 +25,9 @@ struct MenuFixture : ::testing::Test {
         store().set_string("demo", "no");
     }
 
-    // Loads the menu and runs its first frame (every start). A scene asked for before is let
-    // finish loading first, so it cannot replace the menu on that frame.
+    // Loads the menu and runs its first frame (every start).
     sc_main_menu& open_menu() {
-        t.frames(1);
+        t.frames(1);  // a chapter asked for by the last press loads first, so the menu replaces it
         EXPECT_TRUE(t.engine.scenes().load_now("scene_menu_utama"));
         t.frames(1);
         menu = t.engine.scenes().active()->find_component<sc_main_menu>();
