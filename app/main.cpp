@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "engine/core/content_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/desktop_app.h"
@@ -23,8 +24,8 @@ namespace {
 const char* usage_text =
     "usage: vidiru [options]\n"
     "  --headless            no window and no audio device; fixed 60 fps frames, deterministic with --seed\n"
-    "  --fullscreen          fill the screen (default: a 1280 x 720 window)\n"
-    "  --size WxH            window size in pixels, e.g. 1920x1080\n"
+    "  --fullscreen          fill the screen (default: as the settings say, at first a 1280 x 720 window)\n"
+    "  --size WxH            window size in pixels, e.g. 1920x1080 (default: the size it last had)\n"
     "  --screenshot FILE     draw one frame offscreen into FILE (PNG) after --script or --after, then exit\n"
     "  --after SECONDS       with --screenshot: game seconds to run first (default 0)\n"
     "  --script FILE         run a play script (one command a line; - reads standard input), then exit\n"
@@ -40,9 +41,10 @@ const char* usage_text =
     "  --store PATH          progress store file (default: $XDG_DATA_HOME/vidiru/progress.json;\n"
     "                        with --autoplay: a fresh store in memory)\n"
     "  --seed N              seed of the random source\n"
-    "  --frames N            headless without a script: run N frames, then exit\n"
+    "  --frames N            without a script: run N frames (in a window too), then exit\n"
     "  --log FILE            write the trace log to FILE instead of standard error\n"
-    "  --content DIR         content folder (default: the source tree's content/)\n"
+    "  --content DIR         content folder (default: content/ beside the game, ../share/vidiru, the source tree)\n"
+    "  --version             the game's version\n"
     "  --help                this text\n";
 
 struct Options {
@@ -57,6 +59,7 @@ struct Options {
     std::string content;
     bool fullscreen = false;
     vid::ivec2 size{1280, 720};
+    bool size_given = false;
     std::string screenshot;
     double after = 0;
     bool autoplay = false;
@@ -100,6 +103,9 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         if (a == "--help" || a == "-h") {
             std::fputs(usage_text, stdout);
             std::exit(0);
+        } else if (a == "--version") {
+            std::printf("vidiru %s\n", VIDIRU_VERSION);
+            std::exit(0);
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fullscreen") {
@@ -110,6 +116,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
                 error = "--size takes WIDTHxHEIGHT, 64 to 16384 pixels each, e.g. 1280x720";
                 return false;
             }
+            o.size_given = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
         } else if (a == "--after") {
@@ -195,7 +202,8 @@ int main(int argc, char** argv) {
     if (!opt.log_file.empty()) vid::log_to_file(opt.log_file);
 
     vid::EngineOptions eo;
-    if (!opt.content.empty()) eo.content_root = opt.content;
+    eo.content_root = !opt.content.empty() ? opt.content : vid::find_content_root(vid::running_executable(argv[0]));
+    vid::log("content: ", eo.content_root);
     // Autoplay leaves the player's own progress alone unless told which store to use.
     eo.store_path = opt.store ? *opt.store : opt.autoplay ? std::string() : vid::Store::default_path();
     eo.device = opt.device == "handheld" ? vid::DeviceClass::Handheld : vid::DeviceClass::Desktop;
@@ -252,7 +260,8 @@ int main(int argc, char** argv) {
         return vid::run_script(engine, in, opt.script, std::cout);
     };
 
-    const vid::WindowOptions window{opt.size, opt.fullscreen, false, opt.device == "handheld"};
+    const vid::WindowOptions window{opt.size, opt.fullscreen, false, opt.device == "handheld",
+                                    engine.content_root() + "/icons/vidiru_64.png"};
     if (opt.autoplay) {
         vid::AutoplayOptions ao;
         ao.walkthroughs = !opt.walkthroughs.empty() ? opt.walkthroughs : engine.content_root() + "/../tests/walkthroughs";
@@ -269,7 +278,20 @@ int main(int argc, char** argv) {
         });
     }
     if (!opt.script.empty()) return run_the_script();
-    if (!opt.headless) return vid::run_desktop(engine, window);
+    if (!opt.headless) {
+        // A player's game opens as they left it; --size picks this run's size, and --fullscreen
+        // turns the setting on (the window follows the setting from then on).
+        vid::WindowOptions played = window;
+        const vid::UserSettings settings = engine.settings();
+        if (!opt.size_given) played.size = settings.window_size;
+        if (opt.fullscreen && !settings.fullscreen) {
+            vid::UserSettings s = settings;
+            s.fullscreen = true;
+            engine.change_settings(s);
+        }
+        played.fullscreen = engine.settings().fullscreen;
+        return vid::run_desktop(engine, played, opt.frames);
+    }
 
     // Headless, a scene that cannot be played ends the run: nobody is there to read the panel.
     const float dt = vid::Clock::frame_cap;

@@ -5,8 +5,8 @@ Run it again after changing a shape; the PNGs it writes are committed.
 """
 import math
 import os
-import struct
-import zlib
+
+from png_file import write_rgba_png
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "sprites")
 
@@ -14,23 +14,14 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "content", "sprites")
 def png(path, size, alpha_at):
     rows = []
     for y in range(size):
-        row = bytearray([0])
+        row = bytearray()
         for x in range(size):
             # Four samples a pixel smooth the edges.
             a = sum(alpha_at((x + dx) / size * 2 - 1, (y + dy) / size * 2 - 1)
                     for dx in (0.25, 0.75) for dy in (0.25, 0.75)) / 4
             row += bytes([255, 255, 255, int(round(max(0.0, min(1.0, a)) * 255))])
         rows.append(bytes(row))
-    raw = zlib.compress(b"".join(rows), 9)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", raw))
-        f.write(chunk(b"IEND", b""))
+    write_rgba_png(path, size, rows)
 
 
 def disc(u, v):

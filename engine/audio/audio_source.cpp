@@ -5,6 +5,9 @@
 
 namespace vid {
 
+// The player's volumes: master times music for the music, master times effects for the rest.
+float AudioSource::mix_gain() const { return Engine::exists() ? engine().settings().gain(music) : 1.0f; }
+
 void AudioSource::awake() { scene().service<AudioSystem>().add(*this); }
 
 void AudioSource::on_enable() {
@@ -47,7 +50,7 @@ void AudioSource::play_once(AudioClip* one_shot, float volume_scale) {
     if (!is_active_and_enabled() || !one_shot) return;
     AudioBackend& backend = audio_backend();
     const VoiceId v = backend.create_voice();
-    backend.set_volume(v, volume * volume_scale);
+    backend.set_volume(v, volume * volume_scale * mix_gain());
     backend.set_pitch(v, pitch);
     backend.set_loop(v, false);
     backend.play(v, *one_shot, 0.0);
@@ -86,7 +89,8 @@ double AudioSource::time() const { return voice_ ? audio_backend().position(voic
 void AudioSource::sync() {
     AudioBackend& backend = audio_backend();
     if (voice_) {
-        if (volume != sent_volume_) backend.set_volume(voice_, sent_volume_ = volume);
+        const float heard = volume * mix_gain();
+        if (heard != sent_volume_) backend.set_volume(voice_, sent_volume_ = heard);
         if (pitch != sent_pitch_) backend.set_pitch(voice_, sent_pitch_ = pitch);
         if (int(loop) != sent_loop_) backend.set_loop(voice_, (sent_loop_ = int(loop)) != 0);
     }
@@ -108,6 +112,7 @@ VID_REGISTER(AudioSource) {
     FIELD(volume);
     FIELD(pitch);
     FIELD(play_on_awake);
+    FIELD(music);
     OP(play);
     OP(play_clip_once);
     OP(pause);

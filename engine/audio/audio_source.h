@@ -19,6 +19,7 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;
     bool play_on_awake = false;
+    bool music = false;  // heard at the music volume instead of the effects volume
 
     void play();
     // Plays `one_shot` over whatever the source plays, at the source's volume times `volume_scale`.
@@ -44,6 +45,7 @@ public:
 
 private:
     VoiceId ensure_voice();
+    float mix_gain() const;
     VoiceId voice_ = 0;
     std::vector<VoiceId> one_shots_;
     float sent_volume_ = -1, sent_pitch_ = -1;

@@ -21,6 +21,7 @@ Engine::Engine(EngineOptions options)
     }
     the_engine = this;
     input_.device_class = options_.device;
+    mend_user_settings(store_);
 }
 
 Engine::~Engine() {
@@ -38,6 +39,7 @@ void Engine::frame(float real_dt) {
     c.unscaled_time += c.unscaled_delta_time;
     c.time += c.delta_time;
     ++c.frame_count;
+    window_keys();
 
     Scene* scene = scenes_.active();
     if (scene) {
@@ -66,6 +68,18 @@ void Engine::frame(float real_dt) {
     }
     scenes_.apply_pending();
     input_.end_frame();
+}
+
+// Keys of the game's window rather than of any scene: F11 and Alt+Enter switch between fullscreen
+// and a window, F12 takes a screenshot.
+void Engine::window_keys() {
+    if (input_.device_class != DeviceClass::Desktop) return;
+    if (input_.key_down(Key::F11) || (input_.key_down(Key::Enter) && input_.key(Key::LeftAlt))) {
+        UserSettings s = settings();
+        s.fullscreen = !s.fullscreen;
+        change_settings(s);
+    }
+    if (input_.key_down(Key::F12)) screenshot_requested_ = true;
 }
 
 void Engine::request_quit() {

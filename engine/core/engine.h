@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "engine/core/user_settings.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
@@ -37,11 +39,19 @@ public:
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     SceneManager& scenes() { return scenes_; }
+    // The player's settings as the store holds them: the audio mix, the window and the look
+    // follow them. The store is their one home, so the pause menu's slider and a script's
+    // `store set` change them as the settings panel does.
+    UserSettings settings() const { return read_user_settings(store_); }
+    void change_settings(const UserSettings& settings) { write_user_settings(store_, settings); }
     const std::string& content_root() const { return options_.content_root; }
 
     // One frame of `real_dt` seconds: starts, fixed steps, update, sequences and deferred calls,
     // late update, destruction, then any requested scene load.
     void frame(float real_dt);
+
+    // F12 asked for a picture of this frame; the platform takes it (true once per press).
+    bool take_screenshot_request() { return std::exchange(screenshot_requested_, false); }
 
     void request_quit();
     bool quit_requested() const { return quit_; }
@@ -53,8 +63,11 @@ public:
     std::function<void()> after_frame;
 
 private:
+    void window_keys();
+
     EngineOptions options_;
     Store store_;
+    bool screenshot_requested_ = false;
     Input input_;
     Clock clock_;
     Random random_;
@@ -71,5 +84,7 @@ inline SceneManager& scenes() { return Engine::get().scenes(); }
 inline float delta_time() { return Engine::get().clock().delta_time; }
 inline bool on_desktop() { return Engine::get().input().device_class == DeviceClass::Desktop; }
 inline bool on_handheld() { return Engine::get().input().device_class == DeviceClass::Handheld; }
+// -1 when the player turned the vertical look upside down, else 1.
+inline float look_pitch_sign() { return Engine::get().settings().invert_look ? -1.0f : 1.0f; }
 
 }  // namespace vid

@@ -98,6 +98,7 @@ void Input::end_frame() {
     mouse_pressed_.fill(false);
     mouse_released_.fill(false);
     mouse_delta_ = vec2(0);
+    focus_lost_ = false;
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;

@@ -79,6 +79,9 @@ public:
     void touch_down(int id, vec2 p);
     void touch_move(int id, vec2 p);
     void touch_up(int id);
+    // The window went to the background this frame (another program took the keyboard).
+    void lose_focus() { focus_lost_ = true; }
+    bool focus_lost() const { return focus_lost_; }
     // After a frame: this frame's presses, releases, deltas and ended touches are forgotten.
     void end_frame();
     void release_all();
@@ -92,6 +95,7 @@ private:
     vec2 mouse_position_{640, 360};
     vec2 mouse_delta_{0};
     std::vector<Touch> touches_;
+    bool focus_lost_ = false;
 };
 
 }  // namespace vid

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/gl_renderer.h"
 #include "engine/platform/openal_audio.h"
+#include "engine/platform/pictures_folder.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/url_opener.h"
 
@@ -31,6 +34,40 @@ bool open_window(SdlWindow& window, const WindowOptions& options, GlRenderer& re
     return true;
 }
 
+// F12: the frame just drawn goes to the player's pictures folder, opaque.
+void take_player_screenshot(ivec2 size) {
+    std::vector<unsigned char> rgba = read_pixels(0, size);
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    const std::string folder = pictures_folder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string path = screenshot_path(folder, std::time(nullptr));
+    std::string error;
+    if (write_png(path, size, rgba, error))
+        log("screenshot: ", path);
+    else
+        log("screenshot not written: ", error);
+}
+
+// The window follows the player's settings: F11 or the settings panel switch the mode.
+void follow_window_settings(SdlWindow& window, Engine& engine) {
+    const bool wanted = engine.settings().fullscreen;
+    if (wanted == window.fullscreen()) return;
+    window.set_fullscreen(wanted);
+    const ivec2 size = window.window_size();
+    log("window: ", window.fullscreen() ? "fullscreen " : "windowed ", size.x, "x", size.y);
+}
+
+// The window's last size in windowed mode is the one the next run opens with.
+void remember_window_size(SdlWindow& window, Engine& engine) {
+    if (window.fullscreen()) return;
+    UserSettings s = engine.settings();
+    const ivec2 size = window.window_size();
+    if (size.x < 320 || size.y < 320 || size == s.window_size) return;
+    s.window_size = size;
+    engine.change_settings(s);
+}
+
 }  // namespace
 
 std::string no_display_message(const std::string& reason) {
@@ -46,7 +83,7 @@ bool display_reachable(std::string& reason) {
     return false;
 }
 
-int run_desktop(Engine& engine, const WindowOptions& options) {
+int run_desktop(Engine& engine, const WindowOptions& options, long frames) {
     SdlWindow window;
     GlRenderer renderer;
     if (!open_window(window, options, renderer, engine)) return exit_no_display;
@@ -61,16 +98,19 @@ int run_desktop(Engine& engine, const WindowOptions& options) {
     using clock = std::chrono::steady_clock;
     const auto cap = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(Clock::frame_cap));
     auto last = clock::now();
-    while (!engine.quit_requested()) {
+    for (long n = 0; !engine.quit_requested() && (frames < 0 || n < frames); ++n) {
         const auto start = clock::now();
         if (!window.pump(engine.input())) break;
         window.apply_pointer(engine.input());
         const float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         engine.frame(dt);
+        if (engine.take_screenshot_request()) take_player_screenshot(window.drawable_size());
         window.swap();
+        follow_window_settings(window, engine);
         std::this_thread::sleep_until(start + cap);
     }
+    remember_window_size(window, engine);
     engine.after_frame = nullptr;
     engine.url_opener = nullptr;
     // Sources still hold voices: they go with the scene, before the backend they belong to.

@@ -20,8 +20,9 @@ std::string no_display_message(const std::string& reason);
 // named in SDL_VIDEODRIVER); false with the reason. Checked before anything else is started.
 bool display_reachable(std::string& reason);
 
-// Plays until the window closes or the game quits. The first scene is already loaded.
-int run_desktop(Engine& engine, const WindowOptions& window);
+// Plays until the window closes or the game quits (or after `frames` frames, when not negative).
+// The first scene is already loaded.
+int run_desktop(Engine& engine, const WindowOptions& window, long frames = -1);
 
 // Opens a window and lets `advance` drive the game (a play script, or the game playing itself):
 // every frame it runs is drawn and heard at real speed, so a person can watch. The watcher's own

@@ -180,7 +180,8 @@ void main() {
 }
 )";
 
-// "_Level" steps per colour channel; fewer than one step leaves the picture as it is.
+// "_Level" steps per colour channel, from black to full: at 2 each channel is off or on. Fewer
+// than two steps leaves the picture as it is.
 const char* const posterize_fragment = R"(#version 330 core
 in vec2 v_uv;
 uniform sampler2D u_image;
@@ -188,8 +189,9 @@ uniform float _Level;
 out vec4 frag_color;
 void main() {
     vec4 c = texture(u_image, v_uv);
-    if (_Level < 1.0) { frag_color = c; return; }
-    frag_color = vec4(floor(c.rgb * _Level + 0.5) / _Level, c.a);
+    float steps = floor(_Level);
+    if (steps < 2.0) { frag_color = c; return; }
+    frag_color = vec4(min(floor(c.rgb * steps), steps - 1.0) / (steps - 1.0), c.a);
 }
 )";
 

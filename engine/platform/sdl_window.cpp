@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <stb_image.h>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -24,6 +25,23 @@ SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdl_started_) SDL_Quit();
+}
+
+// A missing or broken icon leaves the desktop's default: nothing to stop the game for.
+void SdlWindow::set_icon(const std::string& png_path) {
+    if (png_path.empty()) return;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png_path.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        log("window icon ", png_path, " not read: ", stbi_failure_reason());
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+    }
+    stbi_image_free(pixels);
 }
 
 bool SdlWindow::open(const WindowOptions& options, std::string& error) {
@@ -57,6 +75,7 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    set_icon(options.icon_png);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -70,6 +89,8 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     SDL_GL_SetSwapInterval(1);
     log("window: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
         reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    const ivec2 size = window_size();
+    log("window: ", fullscreen() ? "fullscreen " : "windowed ", size.x, "x", size.y);
     return true;
 }
 
@@ -85,6 +106,19 @@ vec2 SdlWindow::to_pixels(float x, float y) const {
     SDL_GetWindowSize(window_, &ww, &wh);
     const ivec2 d = drawable_size();
     return {x * float(d.x) / float(std::max(ww, 1)), y * float(d.y) / float(std::max(wh, 1))};
+}
+
+void SdlWindow::set_fullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log("fullscreen ", on ? "on" : "off", " refused: ", SDL_GetError());
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+ivec2 SdlWindow::window_size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
 }
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
@@ -157,6 +191,7 @@ bool SdlWindow::pump(Input& input) {
                 // Keys let go while the window is away would otherwise stay held.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input.release_all();
+                    input.lose_focus();
                     finger_down_ = false;
                 }
                 break;

@@ -21,6 +21,7 @@ struct WindowOptions {
     bool fullscreen = false;
     bool hidden = false;  // screenshots draw offscreen
     bool mouse_as_touch = false;
+    std::string icon_png;  // the window's own icon; none when empty or unreadable
 };
 
 class SdlWindow {
@@ -37,11 +38,16 @@ public:
     // Shows, hides, confines or locks the pointer as the game asks.
     void apply_pointer(const Input& input);
     ivec2 drawable_size() const;
+    // Fullscreen on the desktop's own resolution, or back to the window.
+    void set_fullscreen(bool on);
+    bool fullscreen() const;
+    ivec2 window_size() const;
     void swap();
 
 private:
     vec2 to_pixels(float x, float y) const;
     void read_gamepad(Input& input);
+    void set_icon(const std::string& png_path);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;

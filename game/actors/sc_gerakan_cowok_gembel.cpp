@@ -1,8 +1,9 @@
 #include "game/actors/sc_gerakan_cowok_gembel.h"
 
 #include "engine/core/reflection.h"
+#include "engine/render/material_library.h"
 #include "game/actors/head_direction.h"
-#include "game/flow/pending.h"
+#include "game/actors/material_variants.h"
 
 namespace vid {
 
@@ -13,11 +14,18 @@ void sc_gerakan_cowok_gembel::ganti_arah_kepala(int id) {
 }
 
 void sc_gerakan_cowok_gembel::update() { retry_head_direction(*this); }
-void sc_gerakan_cowok_gembel::ganti_material(int) { PENDING_OPERATION(); }
+void sc_gerakan_cowok_gembel::ganti_material(int v) { set_material_variant(mesh_vedez, v, {{0, matnya}}); }
+
+void sc_gerakan_cowok_gembel::start() {
+    ganti_arah_kepala(0);
+    ganti_material(0);
+}
 
 VID_REGISTER(sc_gerakan_cowok_gembel) {
     FIELD(anim_cc_cowok_gembel);
     FIELD(head_aim);
+    FIELD(mesh_vedez);
+    FIELD(matnya);
     FIELD(id_arah_kepala);
     FIELD(gantikan_arah_kepala);
     OP(ganti_arah_kepala);

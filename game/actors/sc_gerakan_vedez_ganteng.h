@@ -12,6 +12,8 @@ class sc_gerakan_vedez_ganteng : public Component {
 public:
     Animator* anim_cc_vedez = nullptr;
     std::vector<HeadAim*> head_aim;
+
+    void start() override;
 };
 
 }  // namespace vid

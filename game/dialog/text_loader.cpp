@@ -80,7 +80,7 @@ private:
         if (!obj.contains(key)) fail(f, base, "\"" + key + "\" is missing");
         return obj[key];
     }
-    void only(const TextFile& f, const Json& obj, const std::string& base, std::set<std::string> keys) const {
+    void only(const TextFile& f, const Json& obj, const std::string& base, const std::set<std::string>& keys) const {
         for (auto it = obj.begin(); it != obj.end(); ++it)
             if (!keys.count(it.key())) fail(f, ptr(base, it.key()), "unknown field \"" + it.key() + "\"");
     }

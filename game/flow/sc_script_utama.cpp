@@ -30,6 +30,8 @@ namespace vid {
 
 void sc_script_utama::start() {
     store().set_int("lg_butuh_cursor", 0);
+    // Whatever this source plays is the scene's music, heard at the player's music volume.
+    with(audioSource_musik, [](AudioSource& m) { m.music = true; });
     if (auto* a = anim_cc_panel_hitam) a->set_integer("aksi", 0);
     set_active(Panel_dialog, false);
     set_active(Panel_hp, false);

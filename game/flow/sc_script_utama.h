@@ -210,7 +210,7 @@ public:
     Sequence proses_kemunculan_button_next();
 
     // Task prompt.
-    void muncul_atau_tidak_task(int aktif, int id, std::string isi_text);
+    void muncul_atau_tidak_task(int aktif, int id, const std::string& isi_text);
     Sequence proses_ganti_tasknya();
 
     // Scenarios and story sequences.

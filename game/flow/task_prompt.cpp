@@ -13,7 +13,7 @@ Animator* pop_in(GameObject* prompt) { return prompt ? prompt->get_component<Ani
 
 }  // namespace
 
-void sc_script_utama::muncul_atau_tidak_task(int aktif, int id, std::string isi_text) {
+void sc_script_utama::muncul_atau_tidak_task(int aktif, int id, const std::string& isi_text) {
     if (aktif == 1) set_active(tasknya, true);
     if (aktif == 0) {
         set_active(tasknya, false);

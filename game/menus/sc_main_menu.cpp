@@ -117,6 +117,7 @@ void sc_main_menu::start() {
     update_text_bahasanya();
 
     with(audioSource_musik, [&](AudioSource& music) {
+        music.music = true;
         music.clip = entry(suara_klipnya, 1);
         music.loop = true;
         music.volume = 0;

@@ -123,7 +123,7 @@ void sc_ScrollViewLimiter::fungsi_tidak_komen() {
     hide_pointer();
 }
 
-void sc_ScrollViewLimiter::fungsi_tombol_keyboard(std::string hurufnya) {
+void sc_ScrollViewLimiter::fungsi_tombol_keyboard(const std::string& hurufnya) {
     play_click();
     katanya += hurufnya;
     show_reply();

@@ -59,7 +59,7 @@ public:
     void munculkan_panel_tanya_balas_koment();
     void fungsi_bales_komen();
     void fungsi_tidak_komen();
-    void fungsi_tombol_keyboard(std::string hurufnya);
+    void fungsi_tombol_keyboard(const std::string& hurufnya);
     void proses_DeleteTextCoroutine();
     void tidak_proses_DeleteTextCoroutine();
     void hilangkan_text_komentar();

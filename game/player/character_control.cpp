@@ -43,7 +43,7 @@ void CharacterControl::update() {
         cc.move(moveDirection * dt);
     });
 
-    rotationX = std::clamp(rotationX - LookAxis.y * lookSpeed, -lookXLimit, lookXLimit);
+    rotationX = std::clamp(rotationX - LookAxis.y * lookSpeed * look_pitch_sign(), -lookXLimit, lookXLimit);
     if (playerCamera) playerCamera->transform.set_local_euler_angles(vec3(rotationX, 0, 0));
     transform().rotate(vec3(0, LookAxis.x * lookSpeed, 0));
 

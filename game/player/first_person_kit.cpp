@@ -102,7 +102,7 @@ void FirstPersonKit::camera_rotation() {
     const vec2 look = look_input(from_mouse);
     if (glm::dot(look, look) < look_threshold) return;
     const float scale = RotationSpeed * (from_mouse ? 1.0f : delta_time());
-    pitch_ = std::clamp(pitch_ + look.y * scale, BottomClamp, TopClamp);
+    pitch_ = std::clamp(pitch_ + look.y * scale * look_pitch_sign(), BottomClamp, TopClamp);
     if (CameraTarget) CameraTarget->transform.set_local_euler_angles(vec3(pitch_, 0, 0));
     transform().rotate(vec3(0, look.x * scale, 0));
 }

@@ -59,6 +59,8 @@ void setting_player::start() {
 
 void setting_player::update() {
     if (id_perangkat == 1 && (input().key_down(Key::Escape) || input().key_down(Key::O))) fungsi_tombol_pause();
+    // A game left in the background waits for the player instead of playing on without them.
+    if (input().focus_lost()) fungsi_tombol_pause();
 }
 
 // The collider is off while the rig jumps, so the character controller does not hold it back.

@@ -66,6 +66,14 @@ TEST_F(ShakeTest, ZeroAmountStaysStillAndANegativeDurationPinsAtRest) {
     EXPECT_EQ(camera->transform.local_position, vec3(1, 2, 3));
 }
 
+TEST_F(ShakeTest, AZeroDurationPinsTheCameraAtRest) {
+    camera->transform.local_position = vec3(4, 4, 4);
+    shake->kamera_bergetar(0);
+    t.frames(1);
+    EXPECT_EQ(shake->shakeDuration, 0.0f);
+    EXPECT_EQ(camera->transform.local_position, vec3(1, 2, 3));
+}
+
 TEST_F(ShakeTest, ReEnablingTakesTheNewRestPosition) {
     shake->set_enabled(false);
     camera->transform.local_position = vec3(0, 0, 7);

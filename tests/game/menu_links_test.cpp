@@ -12,7 +12,7 @@ namespace vid {
 namespace {
 
 std::string write_links(const std::string& text) {
-    const std::string path = test::temp_dir() + "/links.json";
+    std::string path = test::temp_dir() + "/links.json";
     std::ofstream(path) << text;
     return path;
 }

@@ -65,7 +65,7 @@ int break_scene(const std::string& content, const std::string& scene, const std:
 }
 
 std::string content_copy() {
-    const std::string dir = test::temp_dir() + "/content";
+    std::string dir = test::temp_dir() + "/content";
     fs::copy(VIDIRU_CONTENT_DIR, dir, fs::copy_options::recursive);
     return dir;
 }
