@@ -47,8 +47,11 @@ void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor
                                                            canvas->game_object().parent()->get_component_in_parent<Canvas>()))
             canvases.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+    // A handful of canvases: an insertion sort keeps equal orders as they are without the
+    // temporary buffer std::stable_sort takes every call.
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j]->sort_order < canvases[j - 1]->sort_order; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     const ScreenRect whole{vec2(0), screen};
     for (const Canvas* canvas : canvases) {
         bool found = false;
