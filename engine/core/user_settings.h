@@ -36,6 +36,9 @@ inline const std::string invert_look = "settings_invert_look";
 
 UserSettings read_user_settings(const Store& store);
 void write_user_settings(Store& store, const UserSettings& settings);
+// Wipes the store but keeps the player's own settings keys: starting the story over is no reason
+// to be deafened or to lose the window. The look sensitivity is the story's own key and goes.
+void delete_all_but_settings(Store& store);
 // Rewrites any stored settings value the game cannot use with its default, so every reader of
 // the store sees the same value the settings do.
 void mend_user_settings(Store& store);

@@ -287,7 +287,7 @@ void sc_main_menu::fungsi_tombol_delete() {
     proses_delete();
 }
 
-void sc_main_menu::fungsi_tombol_delete_doang() { store().delete_all(); }
+void sc_main_menu::fungsi_tombol_delete_doang() { delete_all_but_settings(store()); }
 
 void sc_main_menu::ubah_dropdown_reset_skenario() {
     with(Dropdown_reset_skenario, [&](Dropdown& d) { id_dropdown = d.value; });
@@ -323,7 +323,7 @@ Sequence sc_main_menu::proses_lanjut_game() {
 }
 
 Sequence sc_main_menu::proses_delete() {
-    store().delete_all();
+    delete_all_but_settings(store());
     co_await wait(0.5);
     seed_first_run(SeedingVariant::MainMenu);
     co_await wait(0.5);

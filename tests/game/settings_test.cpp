@@ -213,6 +213,18 @@ TEST_F(SettingsMenu, LabelsFollowTheLanguage) {
     }
 }
 
+TEST_F(SettingsMenu, WipingTheStoryKeepsThePlayersSettings) {
+    t.engine.change_settings(chosen());
+    menu->fungsi_tombol_mau_reset();
+    menu->fungsi_tombol_delete();
+    EXPECT_EQ(store().get_string("id_player"), "") << "the story's progress is gone";
+    t.seconds(0.6);
+    UserSettings kept = t.engine.settings();
+    EXPECT_EQ(kept.look_sensitivity, 25) << "the sensitivity is the story's key: seeded afresh";
+    kept.look_sensitivity = chosen().look_sensitivity;
+    EXPECT_TRUE(same(kept, chosen()));
+}
+
 struct PauseSettings : ::testing::Test {
     PlayerRoom r{DeviceClass::Desktop};
     void SetUp() override {
