@@ -86,7 +86,7 @@ void BM_MenuDrawAllocations(benchmark::State& state) {
     const ivec2 size{1280, 720};
     SdlWindow window;
     GlRenderer renderer;
-    if (!window.open(WindowOptions{size, false, true, false}, why) || !renderer.init(engine.content_root(), why)) {
+    if (!window.open(WindowOptions{size, false, true, false, {}}, why) || !renderer.init(engine.content_root(), why)) {
         state.SkipWithError(why.c_str());
         return;
     }
