@@ -148,9 +148,13 @@ const EndAction end_actions[] = {
          music(u, 0);
          u.show_task(12);
          u.movement_on();
+         touch(u, true);  // told to run, the thumb needs its stick back
      }},
     {{41}, [](U& u) { u.munculkan_skenario(4); }},
-    {{42}, [](U& u) { u.movement_on(); }},
+    {{42}, [](U& u) {
+         u.movement_on();
+         touch(u, true);  // the walk to the cat: the scene started with the stick hidden
+     }},
     {{43}, [](U& u) {
          touch(u, false);
          clip(u, 0);

@@ -13,6 +13,5 @@ Sequence sc_script_utama::proses_rizud_mulai_joget() { PENDING_OPERATION(); co_r
 Sequence sc_script_utama::proses_rizud_berhenti_joget() { PENDING_OPERATION(); co_return; }
 Sequence sc_script_utama::proses_rizud_lempar_batu() { PENDING_OPERATION(); co_return; }
 Sequence sc_script_utama::proses_rizud_lari() { PENDING_OPERATION(); co_return; }
-Sequence sc_script_utama::proses_ditabrak_mobil() { PENDING_OPERATION(); co_return; }
 
 }  // namespace vid

@@ -10,6 +10,7 @@ void sc_raycast::aksi_interactnya() { PENDING_OPERATION(); }
 void sc_raycast::hilangkan_kena_tag() { PENDING_OPERATION(); }
 void sc_raycast::hilangkan_crosshair() { PENDING_OPERATION(); }
 void sc_raycast::nengok_ke_rizud() { PENDING_OPERATION(); }
+void sc_raycast::nengok_ke_mobil() { PENDING_OPERATION(); }
 void sc_raycast::nengok_ke_kucing() { PENDING_OPERATION(); }
 void sc_raycast::siap_lari_dari_rizud() { PENDING_OPERATION(); }
 
@@ -31,6 +32,7 @@ VID_REGISTER(sc_raycast) {
     OP(hilangkan_kena_tag);
     OP(hilangkan_crosshair);
     OP(nengok_ke_rizud);
+    OP(nengok_ke_mobil);
     OP(nengok_ke_kucing);
     OP(siap_lari_dari_rizud);
 }

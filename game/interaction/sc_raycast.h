@@ -26,6 +26,7 @@ public:
     void hilangkan_kena_tag();
     void hilangkan_crosshair();
     void nengok_ke_rizud();
+    void nengok_ke_mobil();
     void nengok_ke_kucing();
     void siap_lari_dari_rizud();
 };

@@ -63,6 +63,10 @@ TEST(Director, EachChapterPreparesItsOwnScene) {
         StoryScene s("scene_dibully_di_awal");
         ASSERT_TRUE(s.loaded());
         EXPECT_FALSE(s.t.engine.input().pointer_visible);
+        // The opening hides the instant black, and scenario 0, started inside it, puts it back
+        // until its first fade is over.
+        EXPECT_TRUE(s.object("Panel_hitam_instan").active_self());
+        s.t.frames(50);
         EXPECT_FALSE(s.object("Panel_hitam_instan").active_self());
     }
 }

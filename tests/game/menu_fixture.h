@@ -27,6 +27,7 @@ struct MenuFixture : ::testing::Test {
 
     // Loads the menu and runs its first frame (every start).
     sc_main_menu& open_menu() {
+        t.frames(1);  // a chapter asked for by the last press loads first, so the menu replaces it
         EXPECT_TRUE(t.engine.scenes().load_now("scene_menu_utama"));
         t.frames(1);
         menu = t.engine.scenes().active()->find_component<sc_main_menu>();
