@@ -11,6 +11,13 @@ class sc_untuk_suara_tabrak : public Component {
 public:
     AudioSource* audio_ss_singkat = nullptr;
     AudioClip* suara_tabrak = nullptr;  // the bump
+
+    void start() override;
+    void on_collision_enter(const Collision& collision) override;
+    void on_trigger_enter(Collider& other) override;
+
+private:
+    void bump(const GameObject* other);
 };
 
 }  // namespace vid

@@ -1,0 +1,130 @@
+#include "game/interaction/sc_trigger_benda.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/reflection.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/store/store.h"
+#include "game/actors/sc_gerakan_the_davide_voda.h"
+#include "game/flow/sc_script_utama.h"
+#include "game/interaction/by_name.h"
+#include "game/player/sc_gerakan_player.h"
+
+namespace vid {
+namespace {
+
+constexpr const char* right_leg = "mixamorig:RightLeg";
+constexpr const char* left_leg = "mixamorig:LeftLeg";
+
+void set_slot0(MeshRenderer* r, Material* m) {
+    if (r) r->set_material(m);
+}
+
+}  // namespace
+
+bool sc_trigger_benda::is_sack() const {
+    return mesh_bendanya && mesh_bendanya->game_object().name.find("kantong") != std::string::npos;
+}
+
+void sc_trigger_benda::start() {
+    if (is_sack()) set_slot0(mesh_targetnya, mat_transparan);
+    id_jml_ketawa = 0;
+}
+
+// The swing always sounds; only the first seven hits count and cut.
+void sc_trigger_benda::hit_step() {
+    Component* axe_man = sc_Gerakan_The_Davide_Voda;
+    play_by_name(axe_man, "audio_ss_singkat", "suara_kapak");
+    if (id_kena_kapak <= 6) {
+        id_kena_kapak += 1;
+        set_by_name(axe_man, "kapak_kena_kaki", true);
+        play_by_name(axe_man, "audio_ss_singkat_2", "suara_kena_kapak");
+    }
+}
+
+void sc_trigger_benda::on_trigger_enter(Collider& other) {
+    GameObject& o = other.game_object();
+    if (is_sack() && target && o.name == target->name) {
+        set_slot0(mesh_bendanya, mat_transparan);
+        set_slot0(mesh_targetnya, mat_normal);
+    }
+    if (o.name == right_leg) {
+        if (efek_kaki_kena_kapak_kanan) efek_kaki_kena_kapak_kanan->play();
+        hit_step();
+        call_by_name(gerakan_Player, "ganti_material_luka_kanan", {id_kena_kapak});
+        if (store().get_string("demo") == "ya" && id_kena_kapak == 3)
+            call_by_name(sc_Gerakan_The_Davide_Voda, "fungsi_tombol_skip_eksekusi_kapak");
+        if (id_kena_kapak == 7) proses_akhir_kapak(0);
+        else proses_habis_kena_kapak(1, &o);
+    } else if (o.name == left_leg) {
+        if (efek_kaki_kena_kapak_kiri) efek_kaki_kena_kapak_kiri->play();
+        hit_step();
+        call_by_name(gerakan_Player, "ganti_material_luka_kiri", {id_kena_kapak});
+        if (id_kena_kapak == 7) proses_akhir_kapak(1);
+        else proses_habis_kena_kapak(2, &o);
+    }
+}
+
+// The leg answers to another name for 2.75 s, so one swing cannot count twice.
+Sequence sc_trigger_benda::proses_habis_kena_kapak(int id, GameObject* leg) {
+    Component* axe_man = sc_Gerakan_The_Davide_Voda;
+    leg->name = "asal";
+    co_await wait(0.25);
+    set_by_name(axe_man, "bs_tekan_H", false);
+    set_by_name(axe_man, "lepas_tekan_H", true);
+    co_await wait(1.5);
+    leg->name = id == 1 ? right_leg : left_leg;
+    co_await wait(1);
+    if (number_by_name(axe_man, "angka_proses_tekan_H") >= 1) {
+        set_by_name(axe_man, "bs_tekan_H", false);
+        set_by_name(axe_man, "lepas_tekan_H", true);
+    }
+}
+
+Sequence sc_trigger_benda::proses_akhir_kapak(int id) {
+    sc_gerakan_the_davide_voda* axe_man = sc_Gerakan_The_Davide_Voda;
+    set_active(object_by_name(axe_man, "Panel_action_eksekusi_mobile"), false);
+    set_active(object_by_name(axe_man, "bg_progressbar"), false);
+    if (!ada_suara_ketawa) {
+        ada_suara_ketawa = true;
+        if (id_jml_ketawa <= 1) play_by_name(axe_man, "audio_ss_ketawa", "suara_ketawa");
+        id_jml_ketawa += 1;
+    }
+    if (!sekali_teriak) {
+        play_by_name(axe_man, "audio_ss_singkat_2", "suara_teriak_panjang");
+        sekali_teriak = true;
+    }
+    set_by_name(axe_man, "bs_tekan_H", false);
+    set_by_name(axe_man, "lepas_tekan_H", false);
+    if (axe_man && axe_man->anim_cc_davide_voda) {
+        axe_man->anim_cc_davide_voda->set_integer("aksi", 0);
+        axe_man->anim_cc_davide_voda->set_integer("aksi2", 8);
+    }
+    co_await wait(6);
+    ada_suara_ketawa = false;
+    if (!sc_Script_Utama) co_return;
+    if (id == 0 && !skip) sc_Script_Utama->munculkan_skenario(17);
+    if (id == 1) sc_Script_Utama->munculkan_skenario(18);
+}
+
+VID_REGISTER(sc_trigger_benda) {
+    FIELD(mesh_bendanya);
+    FIELD(mesh_targetnya);
+    FIELD(mat_transparan);
+    FIELD(mat_normal);
+    FIELD(target);
+    FIELD(efek_kaki_kena_kapak_kanan);
+    FIELD(efek_kaki_kena_kapak_kiri);
+    FIELD(gerakan_Player);
+    FIELD(sc_Script_Utama);
+    FIELD(sc_Gerakan_The_Davide_Voda);
+    FIELD(id_kena_kapak);
+    FIELD(ada_suara_ketawa);
+    FIELD(sekali_teriak);
+    FIELD(skip);
+    FIELD(id_jml_ketawa);
+}
+
+}  // namespace vid

@@ -1,0 +1,45 @@
+#pragma once
+// The axe's hit volume during the execution (it counts the hits on Vidiru's legs and drives the
+// execution bar), and the same volume on a sack that waits for one item to be put in.
+#include "engine/core/component.h"
+#include "engine/time/sequence.h"
+
+namespace vid {
+
+class MeshRenderer;
+class Material;
+class ParticleSystem;
+class sc_gerakan_player;
+class sc_script_utama;
+class sc_gerakan_the_davide_voda;
+
+class sc_trigger_benda : public Component {
+public:
+    MeshRenderer* mesh_bendanya = nullptr;  // a sack when its object's name has "kantong" in it
+    MeshRenderer* mesh_targetnya = nullptr;  // see-through until the awaited item arrives
+    Material* mat_transparan = nullptr;
+    Material* mat_normal = nullptr;
+    GameObject* target = nullptr;  // the item the sack waits for, by name
+    ParticleSystem* efek_kaki_kena_kapak_kanan = nullptr;
+    ParticleSystem* efek_kaki_kena_kapak_kiri = nullptr;
+    sc_gerakan_player* gerakan_Player = nullptr;
+    sc_script_utama* sc_Script_Utama = nullptr;
+    sc_gerakan_the_davide_voda* sc_Gerakan_The_Davide_Voda = nullptr;
+    int id_kena_kapak = 0;  // hits so far; the seventh ends the execution
+    bool ada_suara_ketawa = false;
+    bool sekali_teriak = false;
+    bool skip = false;  // set by the execution's skip: the ending then starts no scenario
+    int id_jml_ketawa = 0;
+
+    void start() override;
+    void on_trigger_enter(Collider& other) override;
+
+    Sequence proses_habis_kena_kapak(int id, GameObject* leg);
+    Sequence proses_akhir_kapak(int id);
+
+private:
+    bool is_sack() const;
+    void hit_step();
+};
+
+}  // namespace vid
