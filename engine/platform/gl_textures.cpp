@@ -14,9 +14,11 @@ GlTextures::~GlTextures() {
 }
 
 const GlTexture& GlTextures::get(const std::string& folder, const std::string& file) {
-    const std::string key = folder + "/" + file;
-    auto it = loaded_.find(key);
+    // Asked for every picture every frame: the key is built in a kept buffer so a hit allocates nothing.
+    key_.assign(folder).append("/").append(file);
+    auto it = loaded_.find(key_);
     if (it != loaded_.end()) return it->second;
+    const std::string key = key_;
     GlTexture& t = loaded_[key];
     const std::string path = content_root_ + "/" + key;
     if (!std::filesystem::is_regular_file(path)) return t;  // sprites may be named before they are drawn

@@ -28,6 +28,7 @@ public:
 private:
     std::string content_root_;
     std::unordered_map<std::string, GlTexture> loaded_;
+    std::string key_;
 };
 
 }  // namespace vid

@@ -33,7 +33,11 @@ bool UiPainter::init(std::string& error) {
 
 void UiPainter::draw(const Scene& scene, ivec2 size) {
     build_ui_draw_list(scene, vec2(size), items_);
-    if (items_.empty()) return;
+    ++draws_;
+    if (items_.empty()) {
+        laid_out_.clear();
+        return;
+    }
     size_ = size;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -55,6 +59,8 @@ void UiPainter::draw(const Scene& scene, ivec2 size) {
     flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    // Labels that were not drawn this time are gone or hidden: forget them.
+    std::erase_if(laid_out_, [&](const auto& entry) { return entry.second.drawn != draws_; });
 }
 
 void UiPainter::begin_batch(Mode mode, GLuint texture, const ScreenRect& clip) {
@@ -91,7 +97,8 @@ void UiPainter::quad(vec2 min, vec2 max, vec2 uv_min, vec2 uv_max, Color color) 
 }
 
 void UiPainter::image(const UiDrawItem& item) {
-    const GlTexture* tex = item.sprite.empty() ? nullptr : &textures_.get("sprites", item.sprite + ".png");
+    if (!item.sprite.empty()) sprite_file_.assign(item.sprite).append(".png");
+    const GlTexture* tex = item.sprite.empty() ? nullptr : &textures_.get(sprites_folder_, sprite_file_);
     vec2 min = item.rect.min, max = item.rect.max;
     if (tex && tex->id) {
         begin_batch(Picture, tex->id, item.clip);
@@ -112,15 +119,32 @@ void UiPainter::image(const UiDrawItem& item) {
     }
 }
 
+const UiPainter::LaidOutText& UiPainter::laid_out(const UiDrawItem& item, int px) {
+    const void* key = item.graphic ? static_cast<const void*>(item.graphic) : item.text;
+    const float width = item.wrap ? item.rect.size().x : 0.0f;
+    LaidOutText& laid = laid_out_[key];
+    laid.drawn = draws_;
+    if (laid.px == px && laid.bold == item.bold && laid.width == width && laid.text == *item.text && !laid.chars.empty())
+        return laid;
+    laid.text = *item.text;
+    laid.px = px;
+    laid.bold = item.bold;
+    laid.width = width;
+    laid.chars = utf8_decode(laid.text);
+    const bool bold = item.bold;
+    laid.lines = layout_lines(laid.chars, width, [this, px, bold](char32_t c) { return fonts_.glyph(c, px, bold).advance; });
+    return laid;
+}
+
 void UiPainter::text(const UiDrawItem& item) {
     if (!item.text || item.text->empty()) return;
     fonts_.make_room();
     begin_batch(Glyphs, fonts_.texture(), item.clip);
     const int px = std::max(1, int(std::lround(item.font_size)));
-    const std::u32string chars = utf8_decode(*item.text);
-    auto advance = [&](char32_t c) { return fonts_.glyph(c, px, item.bold).advance; };
+    const LaidOutText& laid = laid_out(item, px);
+    const std::u32string& chars = laid.chars;
+    const std::vector<TextLine>& lines = laid.lines;
     const vec2 box = item.rect.size();
-    const std::vector<TextLine> lines = layout_lines(chars, item.wrap ? box.x : 0.0f, advance);
 
     const float line_height = float(px) * 1.15f * item.line_spacing;
     const float block = line_height * float(lines.size());

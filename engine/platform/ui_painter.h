@@ -2,6 +2,7 @@
 // Draws the canvases' draw list over the picture: images as flat colour or their sprite, texts
 // laid out in their rectangles with FreeType glyphs, each clipped to its scroll view.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -9,6 +10,7 @@
 #include "engine/core/types.h"
 #include "engine/platform/font_atlas.h"
 #include "engine/platform/gl_program.h"
+#include "engine/platform/text_layout.h"
 #include "engine/ui/ui_draw_list.h"
 
 namespace vid {
@@ -40,6 +42,20 @@ private:
     void begin_batch(Mode mode, GLuint texture, const ScreenRect& clip);
     void flush();
 
+    // A label's decoded characters and wrapped lines, kept from frame to frame and rebuilt only
+    // when its text, size, weight or width changes: decoding and wrapping every label every
+    // frame was most of the renderer's allocations.
+    struct LaidOutText {
+        std::string text;
+        int px = 0;
+        bool bold = false;
+        float width = 0;
+        std::u32string chars;
+        std::vector<TextLine> lines;
+        unsigned drawn = 0;  // the last draw that used it
+    };
+    const LaidOutText& laid_out(const UiDrawItem& item, int px);
+
     GlTextures& textures_;
     FontAtlas fonts_;
     GlProgram program_;
@@ -51,6 +67,10 @@ private:
     GLuint texture_ = 0;
     ScreenRect clip_;
     ivec2 size_{0};
+    std::unordered_map<const void*, LaidOutText> laid_out_;
+    unsigned draws_ = 0;
+    const std::string sprites_folder_ = "sprites";
+    std::string sprite_file_;
 };
 
 }  // namespace vid

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_draw_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -34,7 +35,11 @@ void visit_tree(const GameObject& object, const RectSpace& parent, ScreenRect cl
 }  // namespace
 
 void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor& visit) {
-    std::vector<const Canvas*> canvases;
+    // Walked every frame (drawing and hit testing): the list keeps its buffer between calls, and a
+    // nested walk simply starts a buffer of its own.
+    static thread_local std::vector<const Canvas*> kept;
+    std::vector<const Canvas*> canvases = std::exchange(kept, {});
+    canvases.clear();
     for (const Component* c : scene.components()) {
         const auto* canvas = dynamic_cast<const Canvas*>(c);
         // A canvas inside another is laid out as part of it.
@@ -42,8 +47,11 @@ void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor
                                                            canvas->game_object().parent()->get_component_in_parent<Canvas>()))
             canvases.push_back(canvas);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+    // A handful of canvases: an insertion sort keeps equal orders as they are without the
+    // temporary buffer std::stable_sort takes every call.
+    for (std::size_t i = 1; i < canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases[j]->sort_order < canvases[j - 1]->sort_order; --j)
+            std::swap(canvases[j], canvases[j - 1]);
     const ScreenRect whole{vec2(0), screen};
     for (const Canvas* canvas : canvases) {
         bool found = false;
@@ -56,13 +64,27 @@ void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor
         }
         for (const GameObject* child : root.children()) visit_tree(*child, space, whole, screen, visit);
     }
+    kept = std::move(canvases);
 }
 
 void build_ui_draw_list(const Scene& scene, vec2 screen, std::vector<UiDrawItem>& out) {
-    out.clear();
-    for_each_ui_graphic(scene, screen, [&](const Graphic& g, const ScreenRect& rect, const ScreenRect& clip,
-                                           const RectSpace& space) {
-        UiDrawItem item;
+    // Items are refilled in place, so the sprite names keep their buffers from frame to frame.
+    struct Fill {
+        std::vector<UiDrawItem>& out;
+        std::size_t used = 0;
+        vec2 screen;
+    } fill{out, 0, screen};
+    for_each_ui_graphic(scene, screen, [&fill](const Graphic& g, const ScreenRect& rect, const ScreenRect& clip,
+                                               const RectSpace& space) {
+        const auto* image = dynamic_cast<const Image*>(&g);
+        const auto* text = image ? nullptr : dynamic_cast<const Text*>(&g);
+        if (!image && !text) return;
+        if (fill.used == fill.out.size()) fill.out.emplace_back();
+        UiDrawItem& item = fill.out[fill.used++];
+        std::string sprite = std::move(item.sprite);
+        item = UiDrawItem{};
+        item.sprite = std::move(sprite);
+        item.sprite.clear();
         item.graphic = &g;
         item.object = &g.game_object();
         item.rect = rect;
@@ -73,23 +95,21 @@ void build_ui_draw_list(const Scene& scene, vec2 screen, std::vector<UiDrawItem>
             color = Color{color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
         }
         item.color = color;
-        if (const auto* image = dynamic_cast<const Image*>(&g)) {
+        if (image) {
             item.kind = UiDrawItem::Kind::Image;
-            item.sprite = image->sprite_name();
+            item.sprite.assign(image->sprite_name());
             item.preserve_aspect = image->preserve_aspect;
-        } else if (const auto* text = dynamic_cast<const Text*>(&g)) {
+        } else {
             item.kind = UiDrawItem::Kind::Text;
             item.text = &text->text;
-            item.font_size = float(text->font_size) * space.canvas->scale_factor(screen) * std::abs(space.scale.y);
+            item.font_size = float(text->font_size) * space.canvas->scale_factor(fill.screen) * std::abs(space.scale.y);
             item.alignment = text->alignment;
             item.wrap = text->wrap;
             item.bold = text->bold;
             item.line_spacing = text->line_spacing;
-        } else {
-            return;
         }
-        out.push_back(std::move(item));
     });
+    out.resize(fill.used);
 }
 
 }  // namespace vid

@@ -69,6 +69,7 @@ void sc_script_utama::isi_dialognya() {
     ada_dialog = true;
     pewarna_penama_karakter();
     textToWrite = sc_Isi_Dialog ? sc_Isi_Dialog->dialognya : std::string();
+    if (Text* label = Text_dialognya) label->text.reserve(textToWrite.size());
     time_perkata = durasi_perkata;
     jumlah_kata = 0;
 }
@@ -82,7 +83,10 @@ void sc_script_utama::run_typewriter() {
     if (timer <= 0) {
         timer += time_perkata;
         ++jumlah_kata;
-        set_text(Text_dialognya, utf8_substr(textToWrite, 0, std::size_t(jumlah_kata)));
+        // Cut in place: the label's own buffer holds the whole line from its start, so typing a
+        // character costs no allocation.
+        if (Text* label = Text_dialognya)
+            label->text.assign(textToWrite, 0, utf8_offset(textToWrite, std::size_t(jumlah_kata)));
         if (jumlah_kata == length) proses_kemunculan_button_next();
     }
     pewarna_penama_karakter();
