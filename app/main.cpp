@@ -235,9 +235,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const std::string first = opt.scene.empty() ? (engine.scenes().build_list().empty() ? std::string("splash_screen")
-                                                                                        : engine.scenes().build_list()[0])
-                                                : opt.scene;
+    const std::string first =
+        opt.scene.empty()
+            ? (engine.scenes().build_list().empty() ? std::string("splash_screen") : engine.scenes().build_list()[0])
+            : opt.scene;
     // The refusal panel's way back.
     engine.scenes().home_scene = "scene_menu_utama";
     const bool plays_in_window = opt.script.empty() && opt.screenshot.empty() && !opt.headless;
@@ -264,7 +265,8 @@ int main(int argc, char** argv) {
                                     engine.content_root() + "/icons/vidiru_64.png"};
     if (opt.autoplay) {
         vid::AutoplayOptions ao;
-        ao.walkthroughs = !opt.walkthroughs.empty() ? opt.walkthroughs : engine.content_root() + "/../tests/walkthroughs";
+        ao.walkthroughs =
+            !opt.walkthroughs.empty() ? opt.walkthroughs : engine.content_root() + "/../tests/walkthroughs";
         ao.language = opt.lang;
         auto play = [&] { return vid::run_autoplay(engine, ao, std::cout); };
         return opt.headless ? play() : vid::run_watched(engine, window, play);

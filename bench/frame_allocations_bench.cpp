@@ -92,7 +92,9 @@ void BM_MenuDrawAllocations(benchmark::State& state) {
     }
     engine.input().screen_size = size;
     OffscreenTarget target(size);
-    auto draw = [&] { renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time)); };
+    auto draw = [&] {
+        renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time));
+    };
     for (int i = 0; i < 60; ++i) {
         engine.frame(1.0f / 60.0f);
         draw();

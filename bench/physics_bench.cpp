@@ -2,9 +2,9 @@
 // few bodies and a character moving among them, as in a furnished house).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
@@ -12,14 +12,16 @@
 namespace {
 
 std::string scene_file() {
-    std::string objects = R"({"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [120, 1, 120]}]})";
+    std::string objects =
+        R"({"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [120, 1, 120]}]})";
     for (int i = 0; i < 500; ++i) {
         const int row = i / 25;  // 25 boxes a row
         const float x = float(i % 25) * 4 - 48, z = float(row) * 4 - 38;
         const float h = 0.5f + float(i % 7) * 0.3f;
         objects += R"(, {"name": "box)" + std::to_string(i) + R"(", "position": [)" + std::to_string(x) + ", " +
-                   std::to_string(h / 2) + ", " + std::to_string(z) + R"(], "rotation": [0, )" + std::to_string(i * 13 % 90) +
-                   R"(, 0], "components": [{"type": "BoxCollider", "size": [1.5, )" + std::to_string(h) + ", 1.5]}]}";
+                   std::to_string(h / 2) + ", " + std::to_string(z) + R"(], "rotation": [0, )" +
+                   std::to_string(i * 13 % 90) + R"(, 0], "components": [{"type": "BoxCollider", "size": [1.5, )" +
+                   std::to_string(h) + ", 1.5]}]}";
     }
     for (int i = 0; i < 10; ++i)
         objects += R"(, {"name": "ball)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i * 4 - 46) +
@@ -53,7 +55,8 @@ void raycast(benchmark::State& state) {
     for (auto _ : state) {
         const float angle = float(i++ % 360) * 0.0174533f;
         vid::RaycastHit hit;
-        hits += w.physics().raycast(vid::vec3(0, 1.6f, 0), vid::vec3(std::sin(angle), -0.05f, std::cos(angle)), hit, 30);
+        hits +=
+            w.physics().raycast(vid::vec3(0, 1.6f, 0), vid::vec3(std::sin(angle), -0.05f, std::cos(angle)), hit, 30);
         benchmark::DoNotOptimize(hit);
     }
     state.counters["hit_ratio"] = benchmark::Counter(double(hits) / double(std::max(i, 1)));

@@ -20,18 +20,24 @@ std::string hud_scene() {
     std::string objects = R"({"name": "Canvas", "components": [{"type": "Canvas"}]})";
     for (int p = 0; p < 20; ++p) {
         const std::string panel = "Panel_" + std::to_string(p);
-        objects += R"(, {"name": ")" + panel + R"(", "parent": "Canvas", "components": [{"type": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1], "size_delta": [-100, -100]}, {"type": "Image", "color": [0, 0, 0, 0.1]}]})";
+        objects +=
+            R"(, {"name": ")" + panel +
+            R"(", "parent": "Canvas", "components": [{"type": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1], "size_delta": [-100, -100]}, {"type": "Image", "color": [0, 0, 0, 0.1]}]})";
         for (int b = 0; b < 10; ++b) {
             const std::string name = "Button_" + std::to_string(p) + "_" + std::to_string(b);
-            objects += R"(, {"name": ")" + name + R"(", "parent": "Canvas/)" + panel + R"(", "components": [{"type": "RectLayout", "anchored_position": [)" +
+            objects += R"(, {"name": ")" + name + R"(", "parent": "Canvas/)" + panel +
+                       R"(", "components": [{"type": "RectLayout", "anchored_position": [)" +
                        std::to_string(b * 150 - 700) + ", " + std::to_string(p * 40 - 400) +
                        R"(], "size_delta": [140, 36]}, {"type": "Image"}, {"type": "Button"}]})";
-            objects += R"(, {"name": "Label_)" + name + R"(", "parent": "Canvas/)" + panel + "/" + name +
-                       R"(", "components": [{"type": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1], "size_delta": [0, 0]}, {"type": "Text", "text": "Текст 文字"}]})";
+            objects +=
+                R"(, {"name": "Label_)" + name + R"(", "parent": "Canvas/)" + panel + "/" + name +
+                R"(", "components": [{"type": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1], "size_delta": [0, 0]}, {"type": "Text", "text": "Текст 文字"}]})";
         }
     }
     for (int i = 0; i < 50; ++i)
-        objects += R"(, {"name": "Fade_)" + std::to_string(i) + R"(", "parent": "Canvas", "components": [{"type": "RectLayout"}, {"type": "Image", "raycast_target": false}, {"type": "Animator", "controller": "panel_hitam"}]})";
+        objects +=
+            R"(, {"name": "Fade_)" + std::to_string(i) +
+            R"(", "parent": "Canvas", "components": [{"type": "RectLayout"}, {"type": "Image", "raycast_target": false}, {"type": "Animator", "controller": "panel_hitam"}]})";
     return R"({"objects": [)" + objects + "]}";
 }
 

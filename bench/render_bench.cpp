@@ -30,7 +30,8 @@ VID_REGISTER(BenchPosterize) { FIELD(material); }
 namespace {
 
 std::string room_scene() {
-    std::string objects = R"({"name": "Cam", "position": [0, 2, -9], "rotation": [10, 0, 0], "components": [{"type": "Camera"},
+    std::string objects =
+        R"({"name": "Cam", "position": [0, 2, -9], "rotation": [10, 0, 0], "components": [{"type": "Camera"},
         {"type": "BenchPosterize", "material": {"shader": "posterize", "floats": {"_Level": 4}}}]},
       {"name": "Moon", "rotation": [50, 30, 0], "components": [{"type": "Light", "kind": "directional", "intensity": 0.3}]},
       {"name": "Floor", "components": [{"type": "MeshRenderer", "shape": "plane", "materials": [{"color": [0.3, 0.28, 0.25]}]}]})";
@@ -40,10 +41,10 @@ std::string room_scene() {
                    R"(, 2.5, 2], "components": [{"type": "Light", "range": 6, "intensity": 1.5}]})";
     for (int i = 0; i < 50; ++i) {
         const int x = i % 10, z = i / 10;
-        objects += R"(, {"name": "Shape)" + std::to_string(i) + R"(", "position": [)" + std::to_string(x * 1.2 - 5.4) + ", 0.6, " +
-                   std::to_string(z * 1.5) + R"(], "rotation": [0, )" + std::to_string(i * 17) +
-                   R"(, 0], "scale": [0.8, 0.8, 0.8], "components": [{"type": "MeshRenderer", "shape": ")" + shapes[i % 5] +
-                   R"(", "materials": [{"color": [0.6, 0.3, 0.2]}]}]})";
+        objects += R"(, {"name": "Shape)" + std::to_string(i) + R"(", "position": [)" + std::to_string(x * 1.2 - 5.4) +
+                   ", 0.6, " + std::to_string(z * 1.5) + R"(], "rotation": [0, )" + std::to_string(i * 17) +
+                   R"(, 0], "scale": [0.8, 0.8, 0.8], "components": [{"type": "MeshRenderer", "shape": ")" +
+                   shapes[i % 5] + R"(", "materials": [{"color": [0.6, 0.3, 0.2]}]}]})";
     }
     objects += R"(, {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectLayout"}]},
       {"name": "Panel", "parent": "Canvas", "components": [{"type": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 0.4], "size_delta": [0, 0]},

@@ -118,24 +118,24 @@ void Animator::apply_clip() {
         const vec4 v = sample(track, t);
         Transform& tr = target->transform;
         switch (track.property) {
-            case AnimProperty::Position: tr.local_position = vec3(v); break;
-            case AnimProperty::Rotation: tr.local_rotation = quat_from_euler(vec3(v)); break;
-            case AnimProperty::Scale: tr.local_scale = vec3(v); break;
-            case AnimProperty::AnchoredPosition:
-                if (auto* layout = target->get_component<RectLayout>()) layout->anchored_position = vec2(v);
-                break;
-            case AnimProperty::SizeDelta:
-                if (auto* layout = target->get_component<RectLayout>()) layout->size_delta = vec2(v);
-                break;
-            case AnimProperty::Color:
-                if (auto* g = target->get_component<Graphic>()) g->color = Color{v.x, v.y, v.z, v.w};
-                break;
-            case AnimProperty::Alpha:
-                if (auto* g = target->get_component<Graphic>()) g->color.a = v.x;
-                break;
-            case AnimProperty::Active:
-                if (target->active_self() != (v.x != 0)) target->set_active(v.x != 0);
-                break;
+        case AnimProperty::Position: tr.local_position = vec3(v); break;
+        case AnimProperty::Rotation: tr.local_rotation = quat_from_euler(vec3(v)); break;
+        case AnimProperty::Scale: tr.local_scale = vec3(v); break;
+        case AnimProperty::AnchoredPosition:
+            if (auto* layout = target->get_component<RectLayout>()) layout->anchored_position = vec2(v);
+            break;
+        case AnimProperty::SizeDelta:
+            if (auto* layout = target->get_component<RectLayout>()) layout->size_delta = vec2(v);
+            break;
+        case AnimProperty::Color:
+            if (auto* g = target->get_component<Graphic>()) g->color = Color{v.x, v.y, v.z, v.w};
+            break;
+        case AnimProperty::Alpha:
+            if (auto* g = target->get_component<Graphic>()) g->color.a = v.x;
+            break;
+        case AnimProperty::Active:
+            if (target->active_self() != (v.x != 0)) target->set_active(v.x != 0);
+            break;
         }
     }
 }

@@ -15,10 +15,10 @@ namespace vid {
 
 bool AnimCondition::holds(int v) const {
     switch (op) {
-        case Op::Equals: return v == value;
-        case Op::NotEqual: return v != value;
-        case Op::Greater: return v > value;
-        case Op::Less: return v < value;
+    case Op::Equals: return v == value;
+    case Op::NotEqual: return v != value;
+    case Op::Greater: return v > value;
+    case Op::Less: return v < value;
     }
     return false;
 }
@@ -38,14 +38,10 @@ struct PropertyInfo {
 };
 
 constexpr PropertyInfo properties[] = {
-    {"position", AnimProperty::Position, 3},
-    {"rotation", AnimProperty::Rotation, 3},
-    {"scale", AnimProperty::Scale, 3},
-    {"anchored_position", AnimProperty::AnchoredPosition, 2},
-    {"size_delta", AnimProperty::SizeDelta, 2},
-    {"color", AnimProperty::Color, 4},
-    {"alpha", AnimProperty::Alpha, 1},
-    {"active", AnimProperty::Active, 0},
+    {"position", AnimProperty::Position, 3},    {"rotation", AnimProperty::Rotation, 3},
+    {"scale", AnimProperty::Scale, 3},          {"anchored_position", AnimProperty::AnchoredPosition, 2},
+    {"size_delta", AnimProperty::SizeDelta, 2}, {"color", AnimProperty::Color, 4},
+    {"alpha", AnimProperty::Alpha, 1},          {"active", AnimProperty::Active, 0},
 };
 
 class Parser {
@@ -105,8 +101,8 @@ private:
         if (!j.contains(key)) return true;
         float v = 0;
         if (!json_float(j[key], v) || v < lo)
-            return fail(at + "/" + key, std::string("\"") + key + "\": expected a number of at least " +
-                                            std::to_string(lo));
+            return fail(at + "/" + key,
+                        std::string("\"") + key + "\": expected a number of at least " + std::to_string(lo));
         out = v;
         return true;
     }
@@ -150,8 +146,9 @@ private:
             for (const auto& p : properties)
                 if (j["property"].get<std::string>() == p.name) info = &p;
         if (!info)
-            return fail(at + "/property", "\"property\": one of position, rotation, scale, anchored_position, "
-                                          "size_delta, color, alpha, active");
+            return fail(at + "/property",
+                        "\"property\": one of position, rotation, scale, anchored_position, "
+                        "size_delta, color, alpha, active");
         t.property = info->property;
         if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
             return fail(at + "/keys", "a track needs \"keys\": [[time, value], ...]");
@@ -170,10 +167,10 @@ private:
 
     static std::string value_error(const PropertyInfo& info) {
         switch (info.components) {
-            case 0: return std::string(info.name) + ": expected true or false";
-            case 1: return std::string(info.name) + ": expected a number";
-            case 4: return "color: expected [r, g, b] or [r, g, b, a]";
-            default: return std::string(info.name) + ": expected a list of " + std::to_string(info.components) + " numbers";
+        case 0: return std::string(info.name) + ": expected true or false";
+        case 1: return std::string(info.name) + ": expected a number";
+        case 4: return "color: expected [r, g, b] or [r, g, b, a]";
+        default: return std::string(info.name) + ": expected a list of " + std::to_string(info.components) + " numbers";
         }
     }
 
@@ -212,8 +209,9 @@ private:
             for (std::size_t i = 0; i < when.size(); ++i) {
                 AnimCondition c;
                 if (!condition(when[i], c))
-                    return fail(at + "/when/" + std::to_string(i),
-                                "a condition is \"PARAMETER OP NUMBER\" with OP one of == != > < and a declared parameter");
+                    return fail(
+                        at + "/when/" + std::to_string(i),
+                        "a condition is \"PARAMETER OP NUMBER\" with OP one of == != > < and a declared parameter");
                 t.conditions.push_back(c);
             }
         }
@@ -233,7 +231,8 @@ private:
         if (from && from->is_string()) {
             names.emplace_back(from, at + "/from");
         } else if (from && from->is_array() && !from->empty()) {
-            for (std::size_t i = 0; i < from->size(); ++i) names.emplace_back(&(*from)[i], at + "/from/" + std::to_string(i));
+            for (std::size_t i = 0; i < from->size(); ++i)
+                names.emplace_back(&(*from)[i], at + "/from/" + std::to_string(i));
         } else {
             return fail(at, "a transition needs \"from\": a state, a list of states, or \"any\"");
         }
@@ -255,11 +254,16 @@ private:
         if (!(in >> c.parameter >> op >> v) || (in >> rest)) return false;
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
         if (!out_.parameters.count(c.parameter)) return false;
-        if (op == "==") c.op = AnimCondition::Op::Equals;
-        else if (op == "!=") c.op = AnimCondition::Op::NotEqual;
-        else if (op == ">") c.op = AnimCondition::Op::Greater;
-        else if (op == "<") c.op = AnimCondition::Op::Less;
-        else return false;
+        if (op == "==")
+            c.op = AnimCondition::Op::Equals;
+        else if (op == "!=")
+            c.op = AnimCondition::Op::NotEqual;
+        else if (op == ">")
+            c.op = AnimCondition::Op::Greater;
+        else if (op == "<")
+            c.op = AnimCondition::Op::Less;
+        else
+            return false;
         c.value = int(v);
         return true;
     }
@@ -296,7 +300,7 @@ bool parse_animator_controller(const std::string& text, const std::string& label
 }
 
 AnimatorController* load_animator_controller(const std::string& content_root, const std::string& name,
-                                                   std::string& error) {
+                                             std::string& error) {
     // Controller names come from content and only ever reach into the controllers folder.
     if (!is_plain_name(name)) {
         error = "\"" + name + "\" is not a controller name (letters, digits, '_', '-' and '.')";

@@ -78,7 +78,7 @@ bool parse_animator_controller(const std::string& text, const std::string& label
                                std::string& error);
 // The controller called `name` in content/controllers, loaded once and kept for the run.
 AnimatorController* load_animator_controller(const std::string& content_root, const std::string& name,
-                                                   std::string& error);
+                                             std::string& error);
 
 template <>
 struct FieldCodec<AnimatorController*> {

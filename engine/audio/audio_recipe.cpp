@@ -36,8 +36,8 @@ struct KindDefaults {
 
 const std::map<std::string, KindDefaults>& kinds() {
     static const std::map<std::string, KindDefaults> table = {
-        {"click", {0.04, 2200, 0.008}}, {"bell", {2.0, 660, 0.6}},    {"drone", {4.0, 55, 0}},
-        {"stinger", {1.6, 220, 0.5}},   {"noise", {0.4, 0, 0.12}},    {"sweep", {1.2, 500, 0}},
+        {"click", {0.04, 2200, 0.008}}, {"bell", {2.0, 660, 0.6}}, {"drone", {4.0, 55, 0}},
+        {"stinger", {1.6, 220, 0.5}},   {"noise", {0.4, 0, 0.12}}, {"sweep", {1.2, 500, 0}},
         {"tone", {0.5, 440, 0}},
     };
     return table;
@@ -57,7 +57,8 @@ double render(const Recipe& r, double t, std::mt19937& noise) {
     if (r.kind == "bell") {
         static const double partials[][2] = {{1.0, 1.0}, {2.76, 0.55}, {5.40, 0.3}, {8.93, 0.15}};
         double v = 0;
-        for (const auto& p : partials) v += p[1] * std::sin(two_pi * f * p[0] * t) * std::exp(-t * p[0] / (r.decay * 4));
+        for (const auto& p : partials)
+            v += p[1] * std::sin(two_pi * f * p[0] * t) * std::exp(-t * p[0] / (r.decay * 4));
         return 0.5 * v * std::min(1.0, t / 0.002);
     }
     if (r.kind == "drone") {

@@ -32,7 +32,9 @@ std::size_t read_memory(void* out, std::size_t size, std::size_t count, void* so
 
 int seek_memory(void* source, ogg_int64_t offset, int whence) {
     auto& r = *static_cast<MemoryReader*>(source);
-    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(r.at) : ogg_int64_t(r.bytes.size());
+    const ogg_int64_t base = whence == SEEK_SET   ? 0
+                             : whence == SEEK_CUR ? ogg_int64_t(r.at)
+                                                  : ogg_int64_t(r.bytes.size());
     const ogg_int64_t to = base + offset;
     if (to < 0 || to > ogg_int64_t(r.bytes.size())) return -1;
     r.at = std::size_t(to);
@@ -43,12 +45,12 @@ long tell_memory(void* source) { return long(static_cast<MemoryReader*>(source)-
 
 const char* describe(long code) {
     switch (code) {
-        case OV_ENOTVORBIS: return "not an Ogg Vorbis file";
-        case OV_EBADHEADER: return "damaged Ogg Vorbis headers";
-        case OV_EVERSION: return "an Ogg Vorbis version this game does not read";
-        case OV_HOLE: return "damaged Ogg Vorbis file: pages are missing or broken";
-        case OV_EBADLINK: return "damaged Ogg Vorbis file: a broken link between its streams";
-        default: return "damaged or cut-short Ogg Vorbis file";
+    case OV_ENOTVORBIS: return "not an Ogg Vorbis file";
+    case OV_EBADHEADER: return "damaged Ogg Vorbis headers";
+    case OV_EVERSION: return "an Ogg Vorbis version this game does not read";
+    case OV_HOLE: return "damaged Ogg Vorbis file: pages are missing or broken";
+    case OV_EBADLINK: return "damaged Ogg Vorbis file: a broken link between its streams";
+    default: return "damaged or cut-short Ogg Vorbis file";
     }
 }
 

@@ -29,14 +29,14 @@ float read_sample(const char* p, int bits, bool is_float) {
         return std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
     }
     switch (bits) {
-        case 8: return (float(b[0]) - 128.0f) / 128.0f;
-        case 16: return float(std::int16_t(read_u16(p))) / 32768.0f;
-        case 24: {
-            std::int32_t v = std::int32_t(b[0] | b[1] << 8 | b[2] << 16);
-            if (v & 0x800000) v -= 0x1000000;
-            return float(v) / 8388608.0f;
-        }
-        default: return float(double(std::int32_t(read_u32(p))) / 2147483648.0);
+    case 8: return (float(b[0]) - 128.0f) / 128.0f;
+    case 16: return float(std::int16_t(read_u16(p))) / 32768.0f;
+    case 24: {
+        std::int32_t v = std::int32_t(b[0] | b[1] << 8 | b[2] << 16);
+        if (v & 0x800000) v -= 0x1000000;
+        return float(v) / 8388608.0f;
+    }
+    default: return float(double(std::int32_t(read_u32(p))) / 2147483648.0);
     }
 }
 

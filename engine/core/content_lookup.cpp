@@ -9,8 +9,8 @@ namespace vid {
 
 std::vector<std::string> content_candidates(const std::string& executable, const std::string& source_tree) {
     const fs::path dir = fs::path(executable).parent_path();
-    return {(dir / "content").lexically_normal().string(), (dir / ".." / "share" / "vidiru").lexically_normal().string(),
-            source_tree};
+    return {(dir / "content").lexically_normal().string(),
+            (dir / ".." / "share" / "vidiru").lexically_normal().string(), source_tree};
 }
 
 std::string find_content_root(const std::string& executable, const std::string& source_tree) {

@@ -123,7 +123,8 @@ bool FieldCodec<bool>::decode(const Json& j, bool& out, const RefResolver&, std:
 bool json_int(const Json& j, int& out) {
     constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     // Whole numbers past the signed 64-bit range arrive unsigned: read as signed, they would wrap.
-    if (j.is_number_unsigned() ? j.get<unsigned long long>() > (unsigned long long)hi : !j.is_number_integer()) return false;
+    if (j.is_number_unsigned() ? j.get<unsigned long long>() > (unsigned long long)hi : !j.is_number_integer())
+        return false;
     const long long v = j.get<long long>();
     if (v < lo || v > hi) return false;
     out = int(v);

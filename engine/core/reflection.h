@@ -96,33 +96,34 @@ struct TypeBuilder {
     template <class M, class C>
     TypeBuilder& field(const char* name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info.fields.push_back(FieldInfo{
-            name, FieldCodec<M>::name(),
-            [member](Component& c, const Json& j, const RefResolver& r, std::string& error) {
-                return FieldCodec<M>::decode(j, static_cast<T&>(c).*member, r, error);
-            },
-            [member](const Component& c) { return FieldCodec<M>::encode(static_cast<const T&>(c).*member); },
-            [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
+        info.fields.push_back(
+            FieldInfo{name, FieldCodec<M>::name(),
+                      [member](Component& c, const Json& j, const RefResolver& r, std::string& error) {
+                          return FieldCodec<M>::decode(j, static_cast<T&>(c).*member, r, error);
+                      },
+                      [member](const Component& c) { return FieldCodec<M>::encode(static_cast<const T&>(c).*member); },
+                      [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); }});
         return *this;
     }
 
     template <class R, class C, class... A>
     TypeBuilder& op(const char* name, R (C::*fn)(A...)) {
         static_assert(std::is_base_of_v<C, T>);
-        info.ops.push_back(OpInfo{
-            name,
-            {FieldCodec<std::remove_cvref_t<A>>::name()...},
-            {[](const Json& j, const RefResolver& r, std::string& error) {
-                std::remove_cvref_t<A> probe{};
-                return FieldCodec<std::remove_cvref_t<A>>::decode(j, probe, r, error);
-            }...},
-            [fn](Component& c, std::span<const Json> args, const RefResolver& r, std::string& error) {
-                if (args.size() != sizeof...(A)) {
-                    error = "takes " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(args.size());
-                    return false;
-                }
-                return call_with(static_cast<T&>(c), fn, args, r, error, std::index_sequence_for<A...>{});
-            }});
+        info.ops.push_back(
+            OpInfo{name,
+                   {FieldCodec<std::remove_cvref_t<A>>::name()...},
+                   {[](const Json& j, const RefResolver& r, std::string& error) {
+                       std::remove_cvref_t<A> probe{};
+                       return FieldCodec<std::remove_cvref_t<A>>::decode(j, probe, r, error);
+                   }...},
+                   [fn](Component& c, std::span<const Json> args, const RefResolver& r, std::string& error) {
+                       if (args.size() != sizeof...(A)) {
+                           error = "takes " + std::to_string(sizeof...(A)) + " argument(s), got " +
+                                   std::to_string(args.size());
+                           return false;
+                       }
+                       return call_with(static_cast<T&>(c), fn, args, r, error, std::index_sequence_for<A...>{});
+                   }});
         return *this;
     }
 
@@ -336,10 +337,10 @@ struct FieldCodec<std::vector<T>> {
 
 }  // namespace vid
 
-#define VID_REGISTER(Type)                                                                             \
-    static void vid_register_##Type(::vid::TypeBuilder<Type>& type);                                   \
-    [[maybe_unused]] static const bool vid_registered_##Type =                                          \
-        (::vid::register_type<Type>(#Type, &vid_register_##Type), true);                               \
+#define VID_REGISTER(Type)                                               \
+    static void vid_register_##Type(::vid::TypeBuilder<Type>& type);     \
+    [[maybe_unused]] static const bool vid_registered_##Type =           \
+        (::vid::register_type<Type>(#Type, &vid_register_##Type), true); \
     static void vid_register_##Type([[maybe_unused]] ::vid::TypeBuilder<Type>& type)
 
 #define FIELD(member) type.field(#member, &std::remove_reference_t<decltype(type)>::Class::member)

@@ -6,12 +6,12 @@
 
 namespace vid {
 
+using glm::ivec2;
+using glm::mat4;
 using glm::quat;
 using glm::vec2;
 using glm::vec3;
 using glm::vec4;
-using glm::mat4;
-using glm::ivec2;
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

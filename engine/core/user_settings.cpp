@@ -54,9 +54,9 @@ void write_user_settings(Store& store, const UserSettings& s) {
 void delete_all_but_settings(Store& store) {
     const UserSettings s = read_user_settings(store);
     const std::pair<const std::string*, int> own[] = {
-        {&settings_key::master_volume, s.master_volume}, {&settings_key::music_volume, s.music_volume},
-        {&settings_key::effects_volume, s.effects_volume}, {&settings_key::fullscreen, s.fullscreen ? 1 : 0},
-        {&settings_key::window_width, s.window_size.x}, {&settings_key::window_height, s.window_size.y},
+        {&settings_key::master_volume, s.master_volume},    {&settings_key::music_volume, s.music_volume},
+        {&settings_key::effects_volume, s.effects_volume},  {&settings_key::fullscreen, s.fullscreen ? 1 : 0},
+        {&settings_key::window_width, s.window_size.x},     {&settings_key::window_height, s.window_size.y},
         {&settings_key::invert_look, s.invert_look ? 1 : 0}};
     std::vector<std::pair<std::string, int>> kept;
     for (const auto& [key, value] : own)

@@ -7,16 +7,16 @@
 namespace vid {
 namespace {
 constexpr std::string_view key_names[] = {
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
-    "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Space", "Enter", "Escape", "Backspace", "Tab", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl",
-    "LeftAlt", "Up", "Down", "Left", "Right",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+    "A",         "B",       "C",  "D",     "E",     "F",      "G",         "H",   "I",         "J",          "K",
+    "L",         "M",       "N",  "O",     "P",     "Q",      "R",         "S",   "T",         "U",          "V",
+    "W",         "X",       "Y",  "Z",     "0",     "1",      "2",         "3",   "4",         "5",          "6",
+    "7",         "8",       "9",  "Space", "Enter", "Escape", "Backspace", "Tab", "LeftShift", "RightShift", "LeftCtrl",
+    "RightCtrl", "LeftAlt", "Up", "Down",  "Left",  "Right",  "F1",        "F2",  "F3",        "F4",         "F5",
+    "F6",        "F7",      "F8", "F9",    "F10",   "F11",    "F12"};
 static_assert(std::size(key_names) == std::size_t(Key::Count));
 
 bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);  // a negative char is outside tolower's domain
            });
 }

@@ -26,21 +26,32 @@ vec2 dead_zoned(vec2 stick) {
 
 // A stick's component, or one of its four half-axes.
 bool stick_part(vec2 stick, const std::string& part, vec2& out) {
-    if (part.empty()) out = stick;
-    else if (part == "x") out = vec2(stick.x, 0);
-    else if (part == "y") out = vec2(stick.y, 0);
-    else if (part == "left") out = vec2(std::max(0.0f, -stick.x), 0);
-    else if (part == "right") out = vec2(std::max(0.0f, stick.x), 0);
-    else if (part == "up") out = vec2(std::max(0.0f, stick.y), 0);
-    else if (part == "down") out = vec2(std::max(0.0f, -stick.y), 0);
-    else return false;
+    if (part.empty())
+        out = stick;
+    else if (part == "x")
+        out = vec2(stick.x, 0);
+    else if (part == "y")
+        out = vec2(stick.y, 0);
+    else if (part == "left")
+        out = vec2(std::max(0.0f, -stick.x), 0);
+    else if (part == "right")
+        out = vec2(std::max(0.0f, stick.x), 0);
+    else if (part == "up")
+        out = vec2(std::max(0.0f, stick.y), 0);
+    else if (part == "down")
+        out = vec2(std::max(0.0f, -stick.y), 0);
+    else
+        return false;
     return true;
 }
 
 bool gamepad_control(const Gamepad& pad, const std::string& control, vec2& out) {
-    if (control == "leftTrigger") out = vec2(pad.connected ? pad.left_trigger : 0, 0);
-    else if (control == "rightTrigger") out = vec2(pad.connected ? pad.right_trigger : 0, 0);
-    else if (control == "buttonSouth") out = vec2(pad.connected && pad.south ? 1 : 0, 0);
+    if (control == "leftTrigger")
+        out = vec2(pad.connected ? pad.left_trigger : 0, 0);
+    else if (control == "rightTrigger")
+        out = vec2(pad.connected ? pad.right_trigger : 0, 0);
+    else if (control == "buttonSouth")
+        out = vec2(pad.connected && pad.south ? 1 : 0, 0);
     else {
         for (const char* stick : {"leftStick", "rightStick"}) {
             const std::string s = stick;
@@ -71,9 +82,12 @@ bool parse_control(const Json& j, InputControl& out, std::string& error) {
     }
     const std::string device = path.substr(1, close - 1);
     out.control = path.substr(close + 2);
-    if (device == "Keyboard") out.device = InputControl::Device::Keyboard;
-    else if (device == "Mouse") out.device = InputControl::Device::Mouse;
-    else if (device == "Gamepad") out.device = InputControl::Device::Gamepad;
+    if (device == "Keyboard")
+        out.device = InputControl::Device::Keyboard;
+    else if (device == "Mouse")
+        out.device = InputControl::Device::Mouse;
+    else if (device == "Gamepad")
+        out.device = InputControl::Device::Gamepad;
     else {
         error = "unknown device \"" + device + "\" in \"" + path + "\"";
         return false;
@@ -117,7 +131,8 @@ bool parse_binding(const Json& j, InputBinding& b, std::string& error) {
                 return false;
             }
         } else if (key == "scale") {
-            if (!value.is_array() || value.size() != 2 || !number(value[0], b.scale.x) || !number(value[1], b.scale.y)) {
+            if (!value.is_array() || value.size() != 2 || !number(value[0], b.scale.x) ||
+                !number(value[1], b.scale.y)) {
                 error = "scale: expected [x, y]";
                 return false;
             }
@@ -170,17 +185,16 @@ bool only_keys(const Json& j, std::initializer_list<const char*> keys, const std
 
 vec2 InputControl::read(const Input& input) const {
     switch (device) {
-        case Device::Keyboard: {
-            const auto k = key_from_name(control);
-            return vec2(k && input.key(*k) ? 1 : 0, 0);
-        }
-        case Device::Mouse:
-            return input.mouse_delta();
-        case Device::Gamepad: {
-            vec2 v(0);
-            gamepad_control(input.gamepad, control, v);
-            return v;
-        }
+    case Device::Keyboard: {
+        const auto k = key_from_name(control);
+        return vec2(k && input.key(*k) ? 1 : 0, 0);
+    }
+    case Device::Mouse: return input.mouse_delta();
+    case Device::Gamepad: {
+        vec2 v(0);
+        gamepad_control(input.gamepad, control, v);
+        return v;
+    }
     }
     return vec2(0);
 }

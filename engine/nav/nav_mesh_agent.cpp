@@ -84,8 +84,8 @@ bool NavMeshAgent::plan() {
     }
     dtPolyRef path[max_path];
     int n = 0;
-    const dtStatus status =
-        q->findPath(corridor_->getFirstPoly(), goal_ref, corridor_->getPos(), goal, &nav_->filter(), path, &n, max_path);
+    const dtStatus status = q->findPath(corridor_->getFirstPoly(), goal_ref, corridor_->getPos(), goal, &nav_->filter(),
+                                        path, &n, max_path);
     if (dtStatusFailed(status) || n == 0) {
         reset_path();
         return false;
@@ -125,11 +125,14 @@ void NavMeshAgent::step(float dt) {
     float wanted = 0;
     if (!is_stopped && remaining_ > stopping_distance) {
         wanted = std::max(speed, 0.0f);
-        if (auto_braking) wanted = std::min(wanted, std::sqrt(2 * std::max(acceleration, 0.01f) * (remaining_ - stopping_distance)));
+        if (auto_braking)
+            wanted = std::min(wanted, std::sqrt(2 * std::max(acceleration, 0.01f) * (remaining_ - stopping_distance)));
     }
     float current = glm::length(velocity_);
     const float change = std::max(acceleration, 0.0f) * dt;
-    current = is_stopped ? 0 : current < wanted ? std::min(wanted, current + change) : std::max(wanted, current - change);
+    current = is_stopped         ? 0
+              : current < wanted ? std::min(wanted, current + change)
+                                 : std::max(wanted, current - change);
     vec3 dir = steering_target_ - pos;
     dir.y = 0;
     if (glm::length(dir) < 1e-5f || current <= 0) {
@@ -144,7 +147,8 @@ void NavMeshAgent::step(float dt) {
     corridor_->movePosition(&next.x, nav_->query(), &nav_->filter());
     vec3 on_mesh = v3(corridor_->getPos());
     float height;
-    if (dtStatusSucceed(nav_->query()->getPolyHeight(corridor_->getFirstPoly(), &on_mesh.x, &height))) on_mesh.y = height;
+    if (dtStatusSucceed(nav_->query()->getPolyHeight(corridor_->getFirstPoly(), &on_mesh.x, &height)))
+        on_mesh.y = height;
     if (update_position) {
         transform().set_position(on_mesh + vec3(0, base_offset, 0));
         written_ = transform().position();

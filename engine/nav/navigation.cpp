@@ -129,7 +129,8 @@ struct Navigation::Impl {
             const float* a = &in.vertices[std::size_t(in.triangles[t * 3]) * 3];
             const float* b = &in.vertices[std::size_t(in.triangles[t * 3 + 1]) * 3];
             const float* c = &in.vertices[std::size_t(in.triangles[t * 3 + 2]) * 3];
-            const vec3 n = glm::cross(vec3(b[0] - a[0], b[1] - a[1], b[2] - a[2]), vec3(c[0] - a[0], c[1] - a[1], c[2] - a[2]));
+            const vec3 n =
+                glm::cross(vec3(b[0] - a[0], b[1] - a[1], b[2] - a[2]), vec3(c[0] - a[0], c[1] - a[1], c[2] - a[2]));
             const float len = glm::length(n);
             if (len > 1e-9f && std::abs(n.y) / len >= min_up) areas[std::size_t(t)] = RC_WALKABLE_AREA;
         }
@@ -150,7 +151,8 @@ struct Navigation::Impl {
         Owned<rcPolyMesh, rcFreePolyMesh> poly(rcAllocPolyMesh());
         if (!rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly)) return false;
         Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-        if (!rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) return false;
+        if (!rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
+            return false;
         if (poly->npolys == 0) {
             log("navigation: nothing in the scene is walkable");
             return false;
@@ -226,7 +228,8 @@ bool Navigation::sample_position(vec3 point, float max_distance, vec3& on_mesh) 
     const float extents[3] = {max_distance, std::max(max_distance, 2.0f), max_distance};
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(impl_->query->findNearestPoly(&point.x, extents, &impl_->filter, &ref, nearest)) || !ref) return false;
+    if (dtStatusFailed(impl_->query->findNearestPoly(&point.x, extents, &impl_->filter, &ref, nearest)) || !ref)
+        return false;
     on_mesh = vec3(nearest[0], nearest[1], nearest[2]);
     return glm::length(vec2(on_mesh.x - point.x, on_mesh.z - point.z)) <= max_distance;
 }

@@ -105,7 +105,8 @@ bool EdgeCollider2D::cast_circle(vec2 origin, float r, vec2 dir, float max_dista
     float best = max_distance;
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
         float t;
-        if (cast_point_at_segment(origin, dir, best, pts[i], pts[i + 1], r + std::max(edge_radius, 0.0f), t) && t <= best) {
+        if (cast_point_at_segment(origin, dir, best, pts[i], pts[i + 1], r + std::max(edge_radius, 0.0f), t) &&
+            t <= best) {
             best = t;
             found = true;
         }

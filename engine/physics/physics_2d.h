@@ -68,7 +68,8 @@ public:
     // nearest wins; among equally near ones, the one enabled first.
     RaycastHit2D circle_cast(vec2 origin, float radius, vec2 direction, float distance = 1e4f,
                              LayerMask mask = LayerMask::default_raycast()) const;
-    std::vector<Collider2D*> overlap_circle_all(vec2 center, float radius, LayerMask mask = LayerMask::default_raycast()) const;
+    std::vector<Collider2D*> overlap_circle_all(vec2 center, float radius,
+                                                LayerMask mask = LayerMask::default_raycast()) const;
 
     void add(Collider2D& c);
     void remove(Collider2D& c);
@@ -79,6 +80,7 @@ private:
 
 // The distance along a unit direction at which a moving point first comes within `reach` of a
 // segment (a capsule test); 0 when it starts within reach.
-bool cast_point_at_segment(vec2 origin, vec2 direction, float max_distance, vec2 a, vec2 b, float reach, float& distance);
+bool cast_point_at_segment(vec2 origin, vec2 direction, float max_distance, vec2 a, vec2 b, float reach,
+                           float& distance);
 
 }  // namespace vid

@@ -42,29 +42,29 @@ ShapeKey shape_key(const Collider& c, Kind kind) {
     const vec3 s = glm::abs(c.transform().lossy_scale());
     ShapeKey key{s.x, s.y, s.z, c.is_trigger ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 1};
     switch (kind) {
-        case Kind::box: {
-            auto& b = static_cast<const BoxCollider&>(c);
-            key[4] = b.size.x, key[5] = b.size.y, key[6] = b.size.z;
-            break;
-        }
-        case Kind::sphere: key[4] = static_cast<const SphereCollider&>(c).radius; break;
-        case Kind::capsule: {
-            auto& p = static_cast<const CapsuleCollider&>(c);
-            key[4] = p.radius, key[5] = p.height, key[6] = float(p.direction);
-            break;
-        }
-        case Kind::mesh: {
-            auto& m = static_cast<const MeshCollider&>(c);
-            key[4] = float(m.vertices.size()), key[5] = float(m.triangles.size()), key[6] = m.convex ? 1.0f : 0.0f;
-            key[7] = float(std::hash<std::string>{}(m.mesh) % 65536);
-            break;
-        }
-        case Kind::character: {
-            auto& cc = static_cast<const CharacterController&>(c);
-            key[4] = cc.radius, key[5] = cc.height;
-            break;
-        }
-        case Kind::other: break;
+    case Kind::box: {
+        auto& b = static_cast<const BoxCollider&>(c);
+        key[4] = b.size.x, key[5] = b.size.y, key[6] = b.size.z;
+        break;
+    }
+    case Kind::sphere: key[4] = static_cast<const SphereCollider&>(c).radius; break;
+    case Kind::capsule: {
+        auto& p = static_cast<const CapsuleCollider&>(c);
+        key[4] = p.radius, key[5] = p.height, key[6] = float(p.direction);
+        break;
+    }
+    case Kind::mesh: {
+        auto& m = static_cast<const MeshCollider&>(c);
+        key[4] = float(m.vertices.size()), key[5] = float(m.triangles.size()), key[6] = m.convex ? 1.0f : 0.0f;
+        key[7] = float(std::hash<std::string>{}(m.mesh) % 65536);
+        break;
+    }
+    case Kind::character: {
+        auto& cc = static_cast<const CharacterController&>(c);
+        key[4] = cc.radius, key[5] = cc.height;
+        break;
+    }
+    case Kind::other: break;
     }
     return key;
 }
@@ -79,14 +79,14 @@ void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
     const Transform& t = c.transform();
     rotation = t.rotation();
     switch (kind) {
-        case Kind::character:
-            // A character stands upright whatever its object's rotation.
-            position = static_cast<const CharacterController&>(c).world_center();
-            rotation = quat(1, 0, 0, 0);
-            return;
-        case Kind::mesh: position = t.position(); return;
-        case Kind::capsule: rotation = rotation * static_cast<const CapsuleCollider&>(c).axis_rotation(); break;
-        default: break;
+    case Kind::character:
+        // A character stands upright whatever its object's rotation.
+        position = static_cast<const CharacterController&>(c).world_center();
+        rotation = quat(1, 0, 0, 0);
+        return;
+    case Kind::mesh: position = t.position(); return;
+    case Kind::capsule: rotation = rotation * static_cast<const CapsuleCollider&>(c).axis_rotation(); break;
+    default: break;
     }
     const vec3 center = c.local_center();
     position = center == vec3(0.0f) ? t.position() : t.transform_point(center);
@@ -386,7 +386,8 @@ struct PhysicsWorld::Impl {
         b->body->setRollingFriction(0.0f);
         rb.body_ = b->body.get();
         // Pushes before the first step already meet the body's mass.
-        b->body->setMassProps(rb.is_kinematic ? 0 : std::max(rb.mass, 1e-4f), btVector3(1, 1, 1) * std::max(rb.mass, 1e-4f));
+        b->body->setMassProps(rb.is_kinematic ? 0 : std::max(rb.mass, 1e-4f),
+                              btVector3(1, 1, 1) * std::max(rb.mass, 1e-4f));
         const Transform& t = rb.transform();
         b->body->setWorldTransform(to_bt(t.position(), t.rotation()));
         bodies.push_back(std::move(b));
@@ -577,7 +578,8 @@ struct PhysicsWorld::Impl {
 
     bool alive(const Collider* c) const { return by_collider.count(c) != 0; }
 
-    Collision collision_for(const ColliderEntry& self, const ColliderEntry& other, vec3 point, vec3 normal_toward_self) {
+    Collision collision_for(const ColliderEntry& self, const ColliderEntry& other, vec3 point,
+                            vec3 normal_toward_self) {
         Collision col;
         col.collider = other.collider;
         col.rigidbody = other.body;
@@ -674,7 +676,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-        const int child = r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const int child =
+            r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderEntry* e = filter.impl->entry_of(r.m_collisionObject, child);
         if (!filter.accepts(e)) return m_closestHitFraction;
         const btVector3 n = normal_in_world ? r.m_hitNormalLocal
@@ -709,7 +712,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     ColliderEntry* entry = nullptr;
     btVector3 normal, point;
 
-    SweepCallback(const PhysicsWorld::Impl* i, const Collider* ig, btVector3 dir) : impl(i), ignore(ig), direction(dir) {}
+    SweepCallback(const PhysicsWorld::Impl* i, const Collider* ig, btVector3 dir)
+        : impl(i), ignore(ig), direction(dir) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -717,7 +721,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
-        const int child = r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
+        const int child =
+            r.m_localShapeInfo && r.m_localShapeInfo->m_shapePart == -1 ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderEntry* e = impl->entry_of(r.m_hitCollisionObject, child);
         if (!e || e->collider == ignore || e->collider->is_trigger || !e->collider->is_active_and_enabled())
             return m_closestHitFraction;
@@ -760,7 +765,8 @@ bool PhysicsWorld::raycast(vec3 origin, vec3 direction, RaycastHit& hit, float m
     impl_->sync_for_query();
     const float reach = std::min(max_distance, default_ray_length);
     const vec3 dir = direction / len;
-    const bool see_triggers = triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
+    const bool see_triggers =
+        triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
     RayCallback cb({impl_.get(), mask, see_triggers, nullptr}, to_bt(origin), to_bt(origin + dir * reach));
     return cast_ray(impl_->world, cb, origin, dir, reach, hit);
 }
@@ -770,13 +776,15 @@ bool PhysicsWorld::raycast_ground(vec3 origin, vec3 direction, float max_distanc
     const float len = glm::length(direction);
     if (!(len > 0) || !(max_distance > 0)) return false;
     const vec3 dir = direction / len;
-    RayCallback cb({impl_.get(), LayerMask::everything(), false, ignore}, to_bt(origin), to_bt(origin + dir * max_distance));
+    RayCallback cb({impl_.get(), LayerMask::everything(), false, ignore}, to_bt(origin),
+                   to_bt(origin + dir * max_distance));
     return cast_ray(impl_->world, cb, origin, dir, max_distance, hit);
 }
 
 std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
     impl_->sync_for_query();
-    const bool see_triggers = triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
+    const bool see_triggers =
+        triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

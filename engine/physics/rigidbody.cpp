@@ -61,10 +61,10 @@ void Rigidbody::add_force(vec3 force, ForceMode mode) {
     const btVector3 f = to_bt(force);
     const float m = std::max(mass, 1e-4f);
     switch (mode) {
-        case ForceMode::force: body_->applyCentralForce(f); break;
-        case ForceMode::acceleration: body_->applyCentralForce(f * m); break;
-        case ForceMode::impulse: body_->applyCentralImpulse(f); break;
-        case ForceMode::velocity_change: body_->applyCentralImpulse(f * m); break;
+    case ForceMode::force: body_->applyCentralForce(f); break;
+    case ForceMode::acceleration: body_->applyCentralForce(f * m); break;
+    case ForceMode::impulse: body_->applyCentralImpulse(f); break;
+    case ForceMode::velocity_change: body_->applyCentralImpulse(f * m); break;
     }
     body_->activate(true);
 }
@@ -73,11 +73,11 @@ void Rigidbody::add_torque(vec3 torque, ForceMode mode) {
     if (!body_ || is_kinematic) return;
     const btVector3 t = to_bt(torque);
     switch (mode) {
-        case ForceMode::force: body_->applyTorque(t); break;
-        case ForceMode::impulse: body_->applyTorqueImpulse(t); break;
-        // Per unit of inertia: the change in angular velocity the caller asked for.
-        case ForceMode::acceleration: body_->applyTorque(body_->getInvInertiaTensorWorld().inverse() * t); break;
-        case ForceMode::velocity_change: body_->applyTorqueImpulse(body_->getInvInertiaTensorWorld().inverse() * t); break;
+    case ForceMode::force: body_->applyTorque(t); break;
+    case ForceMode::impulse: body_->applyTorqueImpulse(t); break;
+    // Per unit of inertia: the change in angular velocity the caller asked for.
+    case ForceMode::acceleration: body_->applyTorque(body_->getInvInertiaTensorWorld().inverse() * t); break;
+    case ForceMode::velocity_change: body_->applyTorqueImpulse(body_->getInvInertiaTensorWorld().inverse() * t); break;
     }
     body_->activate(true);
 }

@@ -14,7 +14,7 @@ enum class ForceMode { force, impulse, velocity_change, acceleration };
 class Rigidbody : public Component {
 public:
     float mass = 1;
-    float drag = 0;             // linear damping per second, as a fraction of velocity
+    float drag = 0;  // linear damping per second, as a fraction of velocity
     float angular_drag = 0.05f;
     bool use_gravity = true;
     bool is_kinematic = false;  // may change at any time; the body switches before the next step
@@ -48,8 +48,8 @@ private:
     PhysicsWorld* world_ = nullptr;
     btRigidBody* body_ = nullptr;
     bool custom_com_ = false;
-    vec3 com_{0.0f};        // local, valid when custom_com_ or after the world computed it
-    vec3 com_offset_{0.0f}; // the centre of mass from the object's origin, in the object's rotated frame
+    vec3 com_{0.0f};         // local, valid when custom_com_ or after the world computed it
+    vec3 com_offset_{0.0f};  // the centre of mass from the object's origin, in the object's rotated frame
 };
 
 }  // namespace vid

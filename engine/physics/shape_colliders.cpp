@@ -70,7 +70,8 @@ float BoxCollider::world_volume() const {
 void SphereCollider::world_triangles(std::vector<vec3>& vertices, std::vector<int>& indices) const {
     const vec3 s = abs_scale(transform());
     const float r = radius * std::max({s.x, s.y, s.z});
-    const mat4 pose = glm::translate(mat4(1), transform().transform_point(center)) * glm::mat4_cast(transform().rotation());
+    const mat4 pose =
+        glm::translate(mat4(1), transform().transform_point(center)) * glm::mat4_cast(transform().rotation());
     append_capsule_triangles(pose, r, 0, vertices, indices);
 }
 
@@ -116,7 +117,8 @@ bool MeshCollider::local_mesh(std::vector<vec3>& out_vertices, std::vector<int>&
     }
     if (mesh == "quad") {
         const int base = int(out_vertices.size());
-        out_vertices.insert(out_vertices.end(), {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}});
+        out_vertices.insert(out_vertices.end(),
+                            {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}});
         out_indices.insert(out_indices.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
         return true;
     }

@@ -76,7 +76,8 @@ void WheelCollider::simulate(PhysicsWorld& world, float dt) {
     auto spin = [&](float torque) { angular_velocity_ += torque / inertia * dt; };
     auto brake = [&] {
         const float stop = std::max(brake_torque, 0.0f) / inertia * dt;
-        angular_velocity_ = std::abs(angular_velocity_) <= stop ? 0.0f : angular_velocity_ - sign(angular_velocity_) * stop;
+        angular_velocity_ =
+            std::abs(angular_velocity_) <= stop ? 0.0f : angular_velocity_ - sign(angular_velocity_) * stop;
     };
     spin(motor_torque);
     angular_velocity_ -= angular_velocity_ * std::min(1.0f, std::max(wheel_damping_rate, 0.0f) * dt / inertia);
@@ -157,7 +158,8 @@ void WheelCollider::simulate(PhysicsWorld& world, float dt) {
 
     const vec3 force = up * load + forward * fx + side * fy;
     body_->add_force_at_position(force, at);
-    if (ground.rigidbody && !ground.rigidbody->is_kinematic) ground.rigidbody->add_force_at_position(-force, ground.point);
+    if (ground.rigidbody && !ground.rigidbody->is_kinematic)
+        ground.rigidbody->add_force_at_position(-force, ground.point);
 
     hit_.point = ground.point;
     hit_.normal = n;
@@ -204,7 +206,8 @@ bool decode_keys(const Json& j, std::initializer_list<FloatKey> keys, const RefR
 
 bool FieldCodec<JointSpring>::decode(const Json& j, JointSpring& out, const RefResolver& r, std::string& error) {
     JointSpring s = out;
-    if (!decode_keys(j, {{"spring", &s.spring}, {"damper", &s.damper}, {"target_position", &s.target_position}}, r, error))
+    if (!decode_keys(j, {{"spring", &s.spring}, {"damper", &s.damper}, {"target_position", &s.target_position}}, r,
+                     error))
         return false;
     out = s;
     return true;

@@ -34,8 +34,8 @@ struct WheelHit {
     vec3 normal{0.0f};
     vec3 forward_dir{0.0f};
     vec3 sideways_dir{0.0f};
-    float force = 0;          // the suspension's push, in newtons
-    float forward_slip = 0;   // negative while the tyre drives, positive while it brakes
+    float force = 0;         // the suspension's push, in newtons
+    float forward_slip = 0;  // negative while the tyre drives, positive while it brakes
     float sideways_slip = 0;
     Collider* collider = nullptr;
 };
@@ -77,7 +77,7 @@ private:
     WheelHit hit_;
     float angular_velocity_ = 0;  // radians per second
     float spin_angle_ = 0;
-    float compression_ = 0;       // how far the suspension is pushed in, 0 to suspension_distance
+    float compression_ = 0;  // how far the suspension is pushed in, 0 to suspension_distance
 };
 
 template <>

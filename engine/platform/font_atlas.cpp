@@ -108,7 +108,8 @@ const Glyph& FontAtlas::glyph(char32_t c, int pixel_size, bool bold) {
     }
     scratch_.resize(std::size_t(w) * std::size_t(h));
     for (int row = 0; row < h; ++row)
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, w, scratch_.data() + std::size_t(row) * std::size_t(w));
+        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, w,
+                    scratch_.data() + std::size_t(row) * std::size_t(w));
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, pen_.x, pen_.y, w, h, GL_RED, GL_UNSIGNED_BYTE, scratch_.data());

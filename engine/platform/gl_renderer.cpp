@@ -5,10 +5,10 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
 #include "engine/platform/gl_shaders.h"
 #include "engine/platform/ui_painter.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene.h"
 
 namespace vid {

@@ -3,14 +3,14 @@
 namespace vid::shaders {
 
 // Fog shared by surfaces and bands: exponential squared towards the fog colour.
-#define VID_FOG                                                                     \
-    "uniform int u_fog;\n"                                                          \
-    "uniform vec3 u_fog_color;\n"                                                   \
-    "uniform float u_fog_density;\n"                                                \
-    "vec3 apply_fog(vec3 c, float distance) {\n"                                    \
-    "    if (u_fog == 0) return c;\n"                                               \
-    "    float d = u_fog_density * distance;\n"                                     \
-    "    return mix(u_fog_color, c, clamp(exp(-d * d), 0.0, 1.0));\n"               \
+#define VID_FOG                                                       \
+    "uniform int u_fog;\n"                                            \
+    "uniform vec3 u_fog_color;\n"                                     \
+    "uniform float u_fog_density;\n"                                  \
+    "vec3 apply_fog(vec3 c, float distance) {\n"                      \
+    "    if (u_fog == 0) return c;\n"                                 \
+    "    float d = u_fog_density * distance;\n"                       \
+    "    return mix(u_fog_color, c, clamp(exp(-d * d), 0.0, 1.0));\n" \
     "}\n"
 
 const char* const surface_vertex = R"(#version 330 core

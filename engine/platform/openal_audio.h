@@ -37,7 +37,7 @@ public:
 private:
     OpenAlAudio(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
     struct Voice {
-        unsigned source = 0;  // 0: OpenAL had no source left, the voice is silent
+        unsigned source = 0;   // 0: OpenAL had no source left, the voice is silent
         bool started = false;  // played and not stopped
         bool paused = false;   // paused by its source
         bool held = false;     // paused by the listener pause

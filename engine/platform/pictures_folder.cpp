@@ -31,8 +31,7 @@ std::string pictures_folder(const char* xdg_pictures, const char* home, const st
         std::string dir = line.substr(key.size(), end - key.size());
         if (dir.rfind("$HOME", 0) == 0) dir = home_dir + dir.substr(5);
         // A folder set to $HOME itself means "no pictures folder" to the desktop.
-        if (!dir.empty() && dir[0] == '/' && plain(dir) != plain(home_dir))
-            return dir;
+        if (!dir.empty() && dir[0] == '/' && plain(dir) != plain(home_dir)) return dir;
     }
     return (fs::path(home_dir) / "Pictures").string();
 }

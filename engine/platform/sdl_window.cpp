@@ -70,7 +70,8 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow("vidiru", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
+    window_ = SDL_CreateWindow("vidiru", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
+                               flags);
     if (!window_) {
         error = SDL_GetError();
         return false;
@@ -130,73 +131,72 @@ bool SdlWindow::pump(Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT:
-                open = false;
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (e.key.repeat) break;
-                if (auto k = key_from_scancode(e.key.keysym.scancode))
-                    e.type == SDL_KEYDOWN ? input.press_key(*k) : input.release_key(*k);
-                break;
-            case SDL_MOUSEMOTION: {
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                const vec2 p = to_pixels(float(e.motion.x), float(e.motion.y));
-                input.set_mouse_position(p);
-                input.add_mouse_delta(to_pixels(float(e.motion.xrel), float(e.motion.yrel)));
-                if (options_.mouse_as_touch && finger_down_) input.touch_move(mouse_finger, p);
-                break;
+        case SDL_QUIT: open = false; break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat) break;
+            if (auto k = key_from_scancode(e.key.keysym.scancode))
+                e.type == SDL_KEYDOWN ? input.press_key(*k) : input.release_key(*k);
+            break;
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            const vec2 p = to_pixels(float(e.motion.x), float(e.motion.y));
+            input.set_mouse_position(p);
+            input.add_mouse_delta(to_pixels(float(e.motion.xrel), float(e.motion.yrel)));
+            if (options_.mouse_as_touch && finger_down_) input.touch_move(mouse_finger, p);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                          : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                          : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                 : -1;
+            if (b < 0) break;
+            const vec2 p = to_pixels(float(e.button.x), float(e.button.y));
+            input.set_mouse_position(p);
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (options_.mouse_as_touch && b == 0) {
+                if (down && !finger_down_) input.touch_down(mouse_finger, p);
+                if (!down && finger_down_) input.touch_up(mouse_finger);
+                finger_down_ = down;
+            } else {
+                down ? input.press_mouse(b) : input.release_mouse(b);
             }
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                            : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-                if (b < 0) break;
-                const vec2 p = to_pixels(float(e.button.x), float(e.button.y));
-                input.set_mouse_position(p);
-                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                if (options_.mouse_as_touch && b == 0) {
-                    if (down && !finger_down_) input.touch_down(mouse_finger, p);
-                    if (!down && finger_down_) input.touch_up(mouse_finger);
-                    finger_down_ = down;
-                } else {
-                    down ? input.press_mouse(b) : input.release_mouse(b);
-                }
-                break;
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const vec2 p{e.tfinger.x * float(d.x), e.tfinger.y * float(d.y)};
+            const int id = touch_id(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) input.touch_down(id, p);
+            if (e.type == SDL_FINGERMOTION) input.touch_move(id, p);
+            if (e.type == SDL_FINGERUP) input.touch_up(id);
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!pad_) {
+                pad_ = SDL_GameControllerOpen(e.cdevice.which);
+                if (pad_) log("game controller: ", SDL_GameControllerName(pad_));
             }
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                const vec2 p{e.tfinger.x * float(d.x), e.tfinger.y * float(d.y)};
-                const int id = touch_id(e.tfinger.fingerId);
-                if (e.type == SDL_FINGERDOWN) input.touch_down(id, p);
-                if (e.type == SDL_FINGERMOTION) input.touch_move(id, p);
-                if (e.type == SDL_FINGERUP) input.touch_up(id);
-                break;
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (pad_ && e.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_))) {
+                SDL_GameControllerClose(pad_);
+                pad_ = nullptr;
             }
-            case SDL_CONTROLLERDEVICEADDED:
-                if (!pad_) {
-                    pad_ = SDL_GameControllerOpen(e.cdevice.which);
-                    if (pad_) log("game controller: ", SDL_GameControllerName(pad_));
-                }
-                break;
-            case SDL_CONTROLLERDEVICEREMOVED:
-                if (pad_ && e.cdevice.which == SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_))) {
-                    SDL_GameControllerClose(pad_);
-                    pad_ = nullptr;
-                }
-                break;
-            case SDL_WINDOWEVENT:
-                // Keys let go while the window is away would otherwise stay held.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    input.release_all();
-                    input.lose_focus();
-                    finger_down_ = false;
-                }
-                break;
-            default:
-                break;
+            break;
+        case SDL_WINDOWEVENT:
+            // Keys let go while the window is away would otherwise stay held.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.release_all();
+                input.lose_focus();
+                finger_down_ = false;
+            }
+            break;
+        default: break;
         }
     }
     read_gamepad(input);

@@ -15,7 +15,7 @@ bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 void wrap_paragraph(std::u32string_view text, std::size_t begin, std::size_t end, float max_width,
                     const std::function<float(char32_t)>& advance, std::vector<TextLine>& out) {
     TextLine line{begin, begin, 0};
-    float pending_space = 0;     // spaces after the line's last word, counted only if a word follows
+    float pending_space = 0;  // spaces after the line's last word, counted only if a word follows
     std::size_t i = begin;
     bool first_line = true;  // a paragraph's own leading spaces are kept; those after a break are not
     auto finish = [&] {
@@ -70,7 +70,8 @@ void wrap_paragraph(std::u32string_view text, std::size_t begin, std::size_t end
 
 }  // namespace
 
-std::vector<TextLine> layout_lines(std::u32string_view text, float max_width, const std::function<float(char32_t)>& advance) {
+std::vector<TextLine> layout_lines(std::u32string_view text, float max_width,
+                                   const std::function<float(char32_t)>& advance) {
     std::vector<TextLine> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {

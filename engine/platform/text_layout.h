@@ -16,7 +16,8 @@ struct TextLine {
 };
 
 // `advance(c)` is the pen advance of character c. `max_width` <= 0 wraps nothing.
-std::vector<TextLine> layout_lines(std::u32string_view text, float max_width, const std::function<float(char32_t)>& advance);
+std::vector<TextLine> layout_lines(std::u32string_view text, float max_width,
+                                   const std::function<float(char32_t)>& advance);
 
 // Characters written without spaces between words (Chinese, Japanese kana, Korean syllables and
 // their punctuation): a line may break on either side of one.

@@ -106,7 +106,8 @@ void UiPainter::image(const UiDrawItem& item) {
             // Fit the picture inside the rectangle without stretching it.
             const vec2 box = max - min;
             const float aspect = float(tex->size.x) / float(tex->size.y);
-            vec2 fit = box.x / std::max(box.y, 1e-6f) > aspect ? vec2(box.y * aspect, box.y) : vec2(box.x, box.x / aspect);
+            vec2 fit =
+                box.x / std::max(box.y, 1e-6f) > aspect ? vec2(box.y * aspect, box.y) : vec2(box.x, box.x / aspect);
             const vec2 centre = (min + max) * 0.5f;
             min = centre - fit * 0.5f;
             max = centre + fit * 0.5f;
@@ -124,7 +125,8 @@ const UiPainter::LaidOutText& UiPainter::laid_out(const UiDrawItem& item, int px
     const float width = item.wrap ? item.rect.size().x : 0.0f;
     LaidOutText& laid = laid_out_[key];
     laid.drawn = draws_;
-    if (laid.px == px && laid.bold == item.bold && laid.width == width && laid.text == *item.text && !laid.chars.empty())
+    if (laid.px == px && laid.bold == item.bold && laid.width == width && laid.text == *item.text &&
+        !laid.chars.empty())
         return laid;
     laid.text = *item.text;
     laid.px = px;
@@ -132,7 +134,8 @@ const UiPainter::LaidOutText& UiPainter::laid_out(const UiDrawItem& item, int px
     laid.width = width;
     laid.chars = utf8_decode(laid.text);
     const bool bold = item.bold;
-    laid.lines = layout_lines(laid.chars, width, [this, px, bold](char32_t c) { return fonts_.glyph(c, px, bold).advance; });
+    laid.lines =
+        layout_lines(laid.chars, width, [this, px, bold](char32_t c) { return fonts_.glyph(c, px, bold).advance; });
     return laid;
 }
 
@@ -160,7 +163,8 @@ void UiPainter::text(const UiDrawItem& item) {
         if (column == 1) x += (box.x - line.width) * 0.5f;
         if (column == 2) x += box.x - line.width;
         x = std::round(x);
-        const float baseline = std::round(top + ascender + line_height * float(n) + (line_height - float(px) * 1.15f) * 0.5f);
+        const float baseline =
+            std::round(top + ascender + line_height * float(n) + (line_height - float(px) * 1.15f) * 0.5f);
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Glyph& g = fonts_.glyph(chars[i], px, item.bold);
             if (g.size.x > 0) {

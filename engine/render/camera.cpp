@@ -71,7 +71,9 @@ Camera::Ray Camera::screen_point_to_ray(vec2 screen, vec2 size) const {
     return {origin, glm::normalize(screen_to_world_point(vec3(screen, 1), size) - origin)};
 }
 
-Camera::Ray Camera::screen_point_to_ray(vec2 screen) const { return screen_point_to_ray(screen, current_screen_size()); }
+Camera::Ray Camera::screen_point_to_ray(vec2 screen) const {
+    return screen_point_to_ray(screen, current_screen_size());
+}
 
 std::vector<Material*> Camera::image_effects() const {
     std::vector<Material*> chain;

@@ -87,7 +87,8 @@ bool material_from_json(const nlohmann::json& j, const std::string& content_root
         if (key == "color") {
             if (!FieldCodec<Color>::decode(value, m.color, no_refs, why)) return error = "color: " + why, false;
         } else if (key == "transparent") {
-            if (!FieldCodec<bool>::decode(value, m.transparent, no_refs, why)) return error = "transparent: " + why, false;
+            if (!FieldCodec<bool>::decode(value, m.transparent, no_refs, why))
+                return error = "transparent: " + why, false;
         } else if (key == "shader") {
             if (!value.is_string() || !is_known_shader(value.get<std::string>()))
                 return error = "shader: expected one of lit, unlit, eye, lines, posterize, rgb_shift", false;
@@ -102,11 +103,13 @@ bool material_from_json(const nlohmann::json& j, const std::string& content_root
                 pointer = "/" + key + "/" + json_pointer_token(param);
                 if (key == "floats") {
                     float f = 0;
-                    if (!FieldCodec<float>::decode(number, f, no_refs, why)) return error = key + "." + param + ": " + why, false;
+                    if (!FieldCodec<float>::decode(number, f, no_refs, why))
+                        return error = key + "." + param + ": " + why, false;
                     m.set_float(param, f);
                 } else {
                     int i = 0;
-                    if (!FieldCodec<int>::decode(number, i, no_refs, why)) return error = key + "." + param + ": " + why, false;
+                    if (!FieldCodec<int>::decode(number, i, no_refs, why))
+                        return error = key + "." + param + ": " + why, false;
                     m.set_int(param, i);
                 }
             }

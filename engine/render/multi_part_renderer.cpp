@@ -41,7 +41,8 @@ bool FieldCodec<RenderPart>::decode(const Json& j, RenderPart& out, const RefRes
         bool ok = true;
         if (key == "name") ok = FieldCodec<std::string>::decode(value, p.name, r, why);
         if (key == "shape") ok = FieldCodec<Shape>::decode(value, p.shape, r, why);
-        if (key == "slot") ok = FieldCodec<int>::decode(value, p.slot, r, why) && (p.slot >= 0 || (why = "expected 0 or more", false));
+        if (key == "slot")
+            ok = FieldCodec<int>::decode(value, p.slot, r, why) && (p.slot >= 0 || (why = "expected 0 or more", false));
         if (key == "object") ok = FieldCodec<GameObject*>::decode(value, p.object, r, why);
         if (key == "position") ok = FieldCodec<vec3>::decode(value, p.position, r, why);
         if (key == "rotation") ok = FieldCodec<quat>::decode(value, p.rotation, r, why);

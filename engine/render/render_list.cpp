@@ -165,7 +165,8 @@ void build_frame_view(const Scene& scene, vec2 size, FrameView& out) {
             for (const Material* m : mesh->materials) add_shape(out, model, mesh->shape, m, Color{}, true, nullptr, 0);
         } else if (auto* body = dynamic_cast<MultiPartRenderer*>(c)) {
             for (const RenderPart& part : body->parts)
-                add_shape(out, body->part_matrix(part), part.shape, body->part_material(part), Color{}, true, nullptr, 0);
+                add_shape(out, body->part_matrix(part), part.shape, body->part_material(part), Color{}, true, nullptr,
+                          0);
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
             const std::string* texture = sprite->sprite.texture.empty() ? nullptr : &sprite->sprite.texture;
             add_shape(out, sprite->transform().local_to_world(), sprite->sprite.circle ? Shape::Disc : Shape::Quad,
@@ -191,7 +192,8 @@ void build_frame_view(const Scene& scene, vec2 size, FrameView& out) {
             add_band(out, ps->material, first, !ps->material || ps->material->texture.empty());
         }
     }
-    std::sort(out.opaque.begin(), out.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(out.opaque.begin(), out.opaque.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::stable_sort(out.transparent.begin(), out.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.distance > b.distance;

@@ -21,8 +21,8 @@ const Material& default_material();
 struct DrawItem {
     mat4 model{1};
     Shape shape = Shape::Box;
-    const Material* material = nullptr;  // never null once gathered
-    Color color;                         // the material's colour times the renderer's tint
+    const Material* material = nullptr;    // never null once gathered
+    Color color;                           // the material's colour times the renderer's tint
     const std::string* texture = nullptr;  // a texture under content/textures/, or null
     bool lit = true;
     float distance = 0;  // from the eye, for sorting see-through items

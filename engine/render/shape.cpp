@@ -10,12 +10,12 @@ constexpr float pi = 3.14159265358979f;
 constexpr int segments = 24;
 
 constexpr std::array<std::pair<Shape, std::string_view>, 7> names = {{{Shape::Box, "box"},
-                                                                       {Shape::Sphere, "sphere"},
-                                                                       {Shape::Capsule, "capsule"},
-                                                                       {Shape::Cylinder, "cylinder"},
-                                                                       {Shape::Plane, "plane"},
-                                                                       {Shape::Quad, "quad"},
-                                                                       {Shape::Disc, "disc"}}};
+                                                                      {Shape::Sphere, "sphere"},
+                                                                      {Shape::Capsule, "capsule"},
+                                                                      {Shape::Cylinder, "cylinder"},
+                                                                      {Shape::Plane, "plane"},
+                                                                      {Shape::Quad, "quad"},
+                                                                      {Shape::Disc, "disc"}}};
 
 struct Builder {
     ShapeMesh mesh;
@@ -76,7 +76,8 @@ struct Builder {
             for (int j = 0; j <= segments; ++j) {
                 const float a = 2 * pi * float(j) / segments;
                 const float c = std::cos(a), s = std::sin(a);
-                vertex({p.radius * c, p.y, p.radius * s}, glm::normalize(vec3(p.normal_r * c, p.normal_y, p.normal_r * s)),
+                vertex({p.radius * c, p.y, p.radius * s},
+                       glm::normalize(vec3(p.normal_r * c, p.normal_y, p.normal_r * s)),
                        {float(j) / segments, float(i) / float(profile.size() - 1)});
             }
         }
@@ -117,42 +118,36 @@ ShapeMesh build_shape_mesh(Shape shape) {
     Builder b;
     const vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
     switch (shape) {
-        case Shape::Box:
-            for (const vec3 n : {x, -x, y, -y, z, -z}) {
-                const vec3 u = std::abs(n.y) > 0.5f ? x : y;
-                const vec3 v = glm::cross(n, u);
-                b.face(n * 0.5f, u * 0.5f, v * 0.5f, n);
-            }
-            break;
-        case Shape::Sphere: {
-            std::vector<Builder::ProfilePoint> profile;
-            hemisphere(profile, 0.5f, 0, -1, 8);
-            profile.pop_back();  // the equator is shared
-            hemisphere(profile, 0.5f, 0, 1, 8);
-            b.lathe(profile);
-            break;
+    case Shape::Box:
+        for (const vec3 n : {x, -x, y, -y, z, -z}) {
+            const vec3 u = std::abs(n.y) > 0.5f ? x : y;
+            const vec3 v = glm::cross(n, u);
+            b.face(n * 0.5f, u * 0.5f, v * 0.5f, n);
         }
-        case Shape::Capsule: {
-            std::vector<Builder::ProfilePoint> profile;
-            hemisphere(profile, 0.5f, -0.5f, -1, 6);
-            hemisphere(profile, 0.5f, 0.5f, 1, 6);
-            b.lathe(profile);
-            break;
-        }
-        case Shape::Cylinder:
-            b.lathe({{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}});
-            b.disc({0, 1, 0}, x, z, 0.5f, y);
-            b.disc({0, -1, 0}, x, z, 0.5f, -y);
-            break;
-        case Shape::Plane:
-            b.face({0, 0, 0}, x * 5.0f, z * 5.0f, y);
-            break;
-        case Shape::Quad:
-            b.face({0, 0, 0}, x * 0.5f, y * 0.5f, -z);
-            break;
-        case Shape::Disc:
-            b.disc({0, 0, 0}, x, y, 0.5f, -z);
-            break;
+        break;
+    case Shape::Sphere: {
+        std::vector<Builder::ProfilePoint> profile;
+        hemisphere(profile, 0.5f, 0, -1, 8);
+        profile.pop_back();  // the equator is shared
+        hemisphere(profile, 0.5f, 0, 1, 8);
+        b.lathe(profile);
+        break;
+    }
+    case Shape::Capsule: {
+        std::vector<Builder::ProfilePoint> profile;
+        hemisphere(profile, 0.5f, -0.5f, -1, 6);
+        hemisphere(profile, 0.5f, 0.5f, 1, 6);
+        b.lathe(profile);
+        break;
+    }
+    case Shape::Cylinder:
+        b.lathe({{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}});
+        b.disc({0, 1, 0}, x, z, 0.5f, y);
+        b.disc({0, -1, 0}, x, z, 0.5f, -y);
+        break;
+    case Shape::Plane: b.face({0, 0, 0}, x * 5.0f, z * 5.0f, y); break;
+    case Shape::Quad: b.face({0, 0, 0}, x * 0.5f, y * 0.5f, -z); break;
+    case Shape::Disc: b.disc({0, 0, 0}, x, y, 0.5f, -z); break;
     }
     return std::move(b.mesh);
 }

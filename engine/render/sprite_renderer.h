@@ -27,7 +27,9 @@ template <>
 struct FieldCodec<SpriteImage> {
     static std::string name() { return "sprite"; }
     static bool decode(const Json& j, SpriteImage& out, const RefResolver& r, std::string& error);
-    static Json encode(const SpriteImage& s) { return s.texture.empty() ? (s.circle ? "circle" : "square") : s.texture; }
+    static Json encode(const SpriteImage& s) {
+        return s.texture.empty() ? (s.circle ? "circle" : "square") : s.texture;
+    }
 };
 
 }  // namespace vid

@@ -93,8 +93,7 @@ void show_refusal_panel(Scene& scene, const SceneRefusal& refusal, const std::st
 
     GameObject& detail = scene.create_object("Refusal_detail", &box);
     place(detail, vec2(0.5f), vec2(1380, 330), vec2(0, 20));
-    label(detail, words, 30, TextAlignment::UpperLeft).color =
-        Color{0.92f, 0.9f, 0.86f, 1};
+    label(detail, words, 30, TextAlignment::UpperLeft).color = Color{0.92f, 0.9f, 0.86f, 1};
 
     if (!panel->home_scene.empty()) {
         add_button(scene, box, "Button_refusal_menu", "Main menu", -250, *panel, "back_to_menu");

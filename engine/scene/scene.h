@@ -20,9 +20,9 @@ struct TypeInfo;
 class SceneService {
 public:
     virtual ~SceneService() = default;
-    virtual void before_update() {}       // after the fixed steps, before components' update
+    virtual void before_update() {}           // after the fixed steps, before components' update
     virtual void fixed_step(float /*dt*/) {}  // after every component's fixed_update
-    virtual void after_late_update() {}   // after every component's late_update
+    virtual void after_late_update() {}       // after every component's late_update
 };
 
 class Scene {

@@ -40,7 +40,8 @@ public:
                 collect(*scope_, ref, found);
                 if (found.size() == 1) return found[0];
                 if (found.size() > 1) {
-                    error = "'" + std::string(ref) + "' names more than one object in " + scope_->name + "; use its path";
+                    error =
+                        "'" + std::string(ref) + "' names more than one object in " + scope_->name + "; use its path";
                     return nullptr;
                 }
             }
@@ -91,8 +92,7 @@ public:
         const Json& root = src.doc->root;
         if (!root.is_object()) return fail(src, "", "a scene file is an object with \"objects\"");
         for (auto& [key, value] : root.items()) {
-            if (key != "objects" && key != "connections")
-                return fail(src, "/" + key, "unknown key \"" + key + "\"");
+            if (key != "objects" && key != "connections") return fail(src, "/" + key, "unknown key \"" + key + "\"");
         }
         if (!root.contains("objects") || !root["objects"].is_array())
             return fail(src, "", "missing the list \"objects\"");
@@ -108,8 +108,8 @@ public:
             std::string why;
             if (!p.field->set(*p.component, *p.value, ScopedResolver(scene_, p.scope), why))
                 return fail(p.source, p.pointer,
-                            p.component->type().name + "." + p.field->name + " on '" + p.component->game_object().path() +
-                                "': " + why);
+                            p.component->type().name + "." + p.field->name + " on '" +
+                                p.component->game_object().path() + "': " + why);
         }
         for (auto& c : connections_)
             if (!connect(c)) return false;
@@ -179,8 +179,8 @@ private:
             fail(src, p, "an object entry is a JSON object");
             return nullptr;
         }
-        static const std::set<std::string> keys = {"name",  "parent",     "tag",      "layer",    "active",
-                                                   "position", "rotation", "scale", "components", "prefab", "overrides"};
+        static const std::set<std::string> keys = {"name",     "parent", "tag",        "layer",  "active",   "position",
+                                                   "rotation", "scale",  "components", "prefab", "overrides"};
         for (auto& [key, value] : o.items())
             if (!keys.count(key)) {
                 fail(src, p + "/" + key, "unknown key \"" + key + "\" on an object");
@@ -238,7 +238,8 @@ private:
         if (!apply_object_settings(src, p, o, *obj)) return nullptr;
         // References from a prefab's components look inside the instance first.
         const Scope component_scope = scope.root ? scope : depth > 0 ? Scope{obj, obj->name} : Scope{};
-        if (o.contains("components") && !load_components(src, p + "/components", o["components"], *obj, component_scope))
+        if (o.contains("components") &&
+            !load_components(src, p + "/components", o["components"], *obj, component_scope))
             return nullptr;
         if (o.contains("overrides")) {
             if (!is_instance) {
@@ -261,7 +262,8 @@ private:
             return fail(src, p + "/layer", "layer: " + why);
         if (o.contains("active")) {
             bool active = true;
-            if (!FieldCodec<bool>::decode(o["active"], active, none, why)) return fail(src, p + "/active", "active: " + why);
+            if (!FieldCodec<bool>::decode(o["active"], active, none, why))
+                return fail(src, p + "/active", "active: " + why);
             obj.set_active(active);  // the scene has not begun: nothing wakes yet
         }
         if (o.contains("position") && !FieldCodec<vec3>::decode(o["position"], obj.transform.local_position, none, why))
@@ -310,13 +312,14 @@ private:
             const Json& o = list[i];
             if (!o.is_object()) return fail(src, op, "an override is an object");
             for (auto& [key, value] : o.items()) {
-                static const std::set<std::string> keys = {"object", "name",     "tag",   "layer",
-                                                           "active", "position", "rotation", "scale", "components"};
+                static const std::set<std::string> keys = {"object",   "name",     "tag",   "layer",     "active",
+                                                           "position", "rotation", "scale", "components"};
                 if (!keys.count(key)) return fail(src, op + "/" + key, "unknown key \"" + key + "\" in an override");
             }
             GameObject* target = &instance;
             if (o.contains("object")) {
-                if (!o["object"].is_string()) return fail(src, op + "/object", "\"object\" is a path inside the instance");
+                if (!o["object"].is_string())
+                    return fail(src, op + "/object", "\"object\" is a path inside the instance");
                 const std::string path = o["object"].get<std::string>();
                 if (!path.empty()) target = instance.find_child(path);
                 if (!target) return fail(src, op + "/object", "no object \"" + path + "\" in this instance");
@@ -327,8 +330,8 @@ private:
                 target->name = o["name"].get<std::string>();
             }
             if (!apply_object_settings(src, op, o, *target)) return false;
-            if (o.contains("components") &&
-                !load_components(src, op + "/components", o["components"], *target, Scope{&instance, instance.name}, true))
+            if (o.contains("components") && !load_components(src, op + "/components", o["components"], *target,
+                                                             Scope{&instance, instance.name}, true))
                 return false;
         }
         return true;
@@ -349,7 +352,8 @@ private:
         const std::string& p = c.pointer;
         if (!e.is_object()) return fail(src, p, "a connection is an object");
         for (auto& [key, value] : e.items()) {
-            static const std::set<std::string> keys = {"widget", "event", "target", "component", "operation", "argument"};
+            static const std::set<std::string> keys = {"widget",    "event",     "target",
+                                                       "component", "operation", "argument"};
             if (!keys.count(key)) return fail(src, p + "/" + key, "unknown key \"" + key + "\" in a connection");
             if (key != "argument" && !value.is_string()) return fail(src, p + "/" + key, "\"" + key + "\" is a string");
         }
@@ -393,17 +397,21 @@ private:
                     }
                 }
             if (found == 0)
-                return fail(src, p + "/operation", "'" + target->path() + "' has no component with \"" + op_name + "\"");
+                return fail(src, p + "/operation",
+                            "'" + target->path() + "' has no component with \"" + op_name + "\"");
             if (found > 1)
-                return fail(src, p + "/operation", "'" + target->path() + "' has " + std::to_string(found) +
-                                                       " components with \"" + op_name + "\": name the \"component\"");
+                return fail(src, p + "/operation",
+                            "'" + target->path() + "' has " + std::to_string(found) + " components with \"" + op_name +
+                                "\": name the \"component\"");
         }
 
         EventBinding binding{comp, op, false, Json()};
         if (e.contains("argument")) {
             if (op->params.size() != 1)
-                return fail(src, p + "/argument", op_name + " takes " + std::to_string(op->params.size()) + " arguments");
-            if (!op->param_checks[0](e["argument"], resolver, why)) return fail(src, p + "/argument", "argument: " + why);
+                return fail(src, p + "/argument",
+                            op_name + " takes " + std::to_string(op->params.size()) + " arguments");
+            if (!op->param_checks[0](e["argument"], resolver, why))
+                return fail(src, p + "/argument", "argument: " + why);
             binding.has_argument = true;
             binding.argument = e["argument"];
         } else if (op->params.size() > 1) {

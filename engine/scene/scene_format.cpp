@@ -159,8 +159,12 @@ void drop_component_defaults(OJson& c) {
 void drop_object_defaults(OJson& o) {
     if (!o.is_object() || o.contains("prefab")) return;
     const std::pair<const char*, OJson> defaults[] = {
-        {"parent", ""},   {"active", true},  {"tag", "Untagged"}, {"layer", 0},
-        {"position", OJson::array({0, 0, 0})}, {"rotation", OJson::array({0, 0, 0})},
+        {"parent", ""},
+        {"active", true},
+        {"tag", "Untagged"},
+        {"layer", 0},
+        {"position", OJson::array({0, 0, 0})},
+        {"rotation", OJson::array({0, 0, 0})},
         {"scale", OJson::array({1, 1, 1})},
     };
     for (const auto& [key, value] : defaults)
@@ -185,8 +189,10 @@ void emit_with_list(std::string& out, const OJson& o, const char* list_key, int 
     head_text.pop_back();  // the closing brace: the list follows
     out += head_text;
     const std::string opening = std::string(head.empty() ? "" : ", ") + "\"" + list_key + "\": [";
-    if (column(out) + text_width(opening) > width) out += ",\n" + spaces(indent + 1) + opening.substr(2);
-    else out += opening;
+    if (column(out) + text_width(opening) > width)
+        out += ",\n" + spaces(indent + 1) + opening.substr(2);
+    else
+        out += opening;
     const OJson& list = o[list_key];
     for (std::size_t i = 0; i < list.size(); ++i) {
         out += "\n" + spaces(indent + 2);

@@ -340,7 +340,8 @@ bool builtin_commands_registered = [] {
     });
     register_script_command("print", [](ScriptContext& ctx, std::string& error) {
         std::string value;
-        if (!print_value(ctx, std::vector<std::string>(ctx.words.begin() + 1, ctx.words.end()), value, error)) return false;
+        if (!print_value(ctx, std::vector<std::string>(ctx.words.begin() + 1, ctx.words.end()), value, error))
+            return false;
         ctx.out << value << '\n';
         ctx.out.flush();
         return true;
@@ -358,7 +359,8 @@ bool builtin_commands_registered = [] {
             return false;
         }
         std::string actual;
-        if (!print_value(ctx, std::vector<std::string>(ctx.words.begin() + 1, ctx.words.begin() + long(at)), actual, error))
+        if (!print_value(ctx, std::vector<std::string>(ctx.words.begin() + 1, ctx.words.begin() + long(at)), actual,
+                         error))
             return false;
         const std::string& op = ctx.words[at];
         const std::string wanted = ctx.rest_after(at + 1);
@@ -401,7 +403,9 @@ bool builtin_commands_registered = [] {
         const Input& in = ctx.engine.input();
         const PointerLock lock = in.pointer_lock;
         value = std::string(in.pointer_visible ? "visible" : "hidden") + " " +
-                (lock == PointerLock::Locked ? "locked" : lock == PointerLock::Confined ? "confined" : "free");
+                (lock == PointerLock::Locked     ? "locked"
+                 : lock == PointerLock::Confined ? "confined"
+                                                 : "free");
         return true;
     });
     register_script_print("active", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
@@ -655,7 +659,8 @@ int run_script(Engine& engine, std::istream& in, const std::string& label, std::
     auto note_refusals = [&](const std::string& text) {
         for (; refusals_noted < refusals.size(); ++refusals_noted) {
             const SceneRefusal& r = refusals[refusals_noted];
-            std::cerr << label << ":" << number << ": scene \"" << r.scene << "\" cannot be played: " << r.error << "\n";
+            std::cerr << label << ":" << number << ": scene \"" << r.scene << "\" cannot be played: " << r.error
+                      << "\n";
         }
         if (refusals_checked == refusals.size()) {
             refused_at = 0;
@@ -684,7 +689,8 @@ int run_script(Engine& engine, std::istream& in, const std::string& label, std::
         // Once the game has quit nothing more can run: a script that means to end there says
         // "expect quit", anything else after the quit is a failure, not lines quietly skipped.
         if (engine.quit_requested() && !(ctx.words.size() == 2 && ctx.words[0] == "expect" && ctx.words[1] == "quit"))
-            return fail(text, "the game quit at line " + std::to_string(quit_at) + "; this line and those after it cannot run");
+            return fail(text, "the game quit at line " + std::to_string(quit_at) +
+                                  "; this line and those after it cannot run");
         auto it = commands().find(ctx.words[0]);
         std::string error;
         if (it == commands().end()) {

@@ -42,7 +42,8 @@ const bool registered = [] {
             return false;
         }
         const std::size_t at = script_find_operator(words, 1);
-        std::vector<std::string> print_words(words.begin() + 1, at == std::string::npos ? words.end() : words.begin() + long(at));
+        std::vector<std::string> print_words(words.begin() + 1,
+                                             at == std::string::npos ? words.end() : words.begin() + long(at));
         std::string op = "==", wanted = "true";
         if (at != std::string::npos) {
             op = words[at];
@@ -72,7 +73,8 @@ const bool registered = [] {
         }
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%g", budget);
-        error = "waited " + std::string(seconds) + " s for " + unquoted(condition) + ", but it is still \"" + actual + "\"";
+        error =
+            "waited " + std::string(seconds) + " s for " + unquoted(condition) + ", but it is still \"" + actual + "\"";
         return false;
     });
     return true;

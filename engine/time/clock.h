@@ -5,7 +5,7 @@ namespace vid {
 struct Clock {
     static constexpr float fixed_delta_time = 0.02f;
     static constexpr float max_delta_time = 1.0f / 3.0f;  // a long stall is not replayed whole
-    static constexpr float frame_cap = 1.0f / 60.0f;       // the loop never runs faster than 60 fps
+    static constexpr float frame_cap = 1.0f / 60.0f;      // the loop never runs faster than 60 fps
 
     float time_scale = 1.0f;
     float delta_time = 0;           // scaled step of this frame

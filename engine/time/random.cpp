@@ -11,7 +11,8 @@ int Random::pick(int lo, std::int64_t count) {
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = (std::uint64_t(1) << 32) - ((std::uint64_t(1) << 32) % span);
     std::uint64_t x;
-    do x = engine_(); while (x >= limit);
+    do x = engine_();
+    while (x >= limit);
     return int(std::int64_t(lo) + std::int64_t(x % span));
 }
 

@@ -6,8 +6,8 @@ namespace vid {
 namespace {
 
 constexpr std::array<const char*, 9> alignment_names = {
-    "upper_left", "upper_center", "upper_right", "middle_left", "middle_center",
-    "middle_right", "lower_left", "lower_center", "lower_right",
+    "upper_left",   "upper_center", "upper_right",  "middle_left", "middle_center",
+    "middle_right", "lower_left",   "lower_center", "lower_right",
 };
 
 }  // namespace
@@ -21,8 +21,9 @@ bool FieldCodec<TextAlignment>::decode(const Json& j, TextAlignment& out, const 
             }
         }
     }
-    error = "expected an alignment: upper_left, upper_center, upper_right, middle_left, middle_center, "
-            "middle_right, lower_left, lower_center or lower_right";
+    error =
+        "expected an alignment: upper_left, upper_center, upper_right, middle_left, middle_center, "
+        "middle_right, lower_left, lower_center or lower_right";
     return false;
 }
 

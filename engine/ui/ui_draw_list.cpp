@@ -43,8 +43,8 @@ void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor
     for (const Component* c : scene.components()) {
         const auto* canvas = dynamic_cast<const Canvas*>(c);
         // A canvas inside another is laid out as part of it.
-        if (canvas && canvas->is_active_and_enabled() && !(canvas->game_object().parent() &&
-                                                           canvas->game_object().parent()->get_component_in_parent<Canvas>()))
+        if (canvas && canvas->is_active_and_enabled() &&
+            !(canvas->game_object().parent() && canvas->game_object().parent()->get_component_in_parent<Canvas>()))
             canvases.push_back(canvas);
     }
     // A handful of canvases: an insertion sort keeps equal orders as they are without the
@@ -74,41 +74,43 @@ void build_ui_draw_list(const Scene& scene, vec2 screen, std::vector<UiDrawItem>
         std::size_t used = 0;
         vec2 screen;
     } fill{out, 0, screen};
-    for_each_ui_graphic(scene, screen, [&fill](const Graphic& g, const ScreenRect& rect, const ScreenRect& clip,
-                                               const RectSpace& space) {
-        const auto* image = dynamic_cast<const Image*>(&g);
-        const auto* text = image ? nullptr : dynamic_cast<const Text*>(&g);
-        if (!image && !text) return;
-        if (fill.used == fill.out.size()) fill.out.emplace_back();
-        UiDrawItem& item = fill.out[fill.used++];
-        std::string sprite = std::move(item.sprite);
-        item = UiDrawItem{};
-        item.sprite = std::move(sprite);
-        item.sprite.clear();
-        item.graphic = &g;
-        item.object = &g.game_object();
-        item.rect = rect;
-        item.clip = clip;
-        Color color = g.color;
-        if (const auto* button = g.get_component<Button>(); button && button->is_active_and_enabled()) {
-            const Color t = button->tint();
-            color = Color{color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
-        }
-        item.color = color;
-        if (image) {
-            item.kind = UiDrawItem::Kind::Image;
-            item.sprite.assign(image->sprite_name());
-            item.preserve_aspect = image->preserve_aspect;
-        } else {
-            item.kind = UiDrawItem::Kind::Text;
-            item.text = &text->text;
-            item.font_size = float(text->font_size) * space.canvas->scale_factor(fill.screen) * std::abs(space.scale.y);
-            item.alignment = text->alignment;
-            item.wrap = text->wrap;
-            item.bold = text->bold;
-            item.line_spacing = text->line_spacing;
-        }
-    });
+    for_each_ui_graphic(
+        scene, screen,
+        [&fill](const Graphic& g, const ScreenRect& rect, const ScreenRect& clip, const RectSpace& space) {
+            const auto* image = dynamic_cast<const Image*>(&g);
+            const auto* text = image ? nullptr : dynamic_cast<const Text*>(&g);
+            if (!image && !text) return;
+            if (fill.used == fill.out.size()) fill.out.emplace_back();
+            UiDrawItem& item = fill.out[fill.used++];
+            std::string sprite = std::move(item.sprite);
+            item = UiDrawItem{};
+            item.sprite = std::move(sprite);
+            item.sprite.clear();
+            item.graphic = &g;
+            item.object = &g.game_object();
+            item.rect = rect;
+            item.clip = clip;
+            Color color = g.color;
+            if (const auto* button = g.get_component<Button>(); button && button->is_active_and_enabled()) {
+                const Color t = button->tint();
+                color = Color{color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
+            }
+            item.color = color;
+            if (image) {
+                item.kind = UiDrawItem::Kind::Image;
+                item.sprite.assign(image->sprite_name());
+                item.preserve_aspect = image->preserve_aspect;
+            } else {
+                item.kind = UiDrawItem::Kind::Text;
+                item.text = &text->text;
+                item.font_size =
+                    float(text->font_size) * space.canvas->scale_factor(fill.screen) * std::abs(space.scale.y);
+                item.alignment = text->alignment;
+                item.wrap = text->wrap;
+                item.bold = text->bold;
+                item.line_spacing = text->line_spacing;
+            }
+        });
     out.resize(fill.used);
 }
 

@@ -19,14 +19,14 @@ struct UiDrawItem {
     Kind kind = Kind::Image;
     const Graphic* graphic = nullptr;
     const GameObject* object = nullptr;
-    ScreenRect rect;         // screen pixels, scale included
-    ScreenRect clip;         // draw only inside this (the screen when nothing clips)
-    Color color;             // final colour, tint and alpha applied
-    std::string sprite;      // images: the sprite's name, empty for a plain colour
+    ScreenRect rect;     // screen pixels, scale included
+    ScreenRect clip;     // draw only inside this (the screen when nothing clips)
+    Color color;         // final colour, tint and alpha applied
+    std::string sprite;  // images: the sprite's name, empty for a plain colour
     bool preserve_aspect = false;
     // texts:
     const std::string* text = nullptr;
-    float font_size = 0;     // screen pixels
+    float font_size = 0;  // screen pixels
     TextAlignment alignment = TextAlignment::UpperLeft;
     bool wrap = true;
     bool bold = false;
@@ -38,8 +38,8 @@ void build_ui_draw_list(const Scene& scene, vec2 screen_size, std::vector<UiDraw
 
 // Visits every live graphic on an active object below a canvas, back to front, with its screen
 // rectangle and the clip around it.
-using UiGraphicVisitor = std::function<void(const Graphic&, const ScreenRect& rect, const ScreenRect& clip,
-                                            const RectSpace& space)>;
+using UiGraphicVisitor =
+    std::function<void(const Graphic&, const ScreenRect& rect, const ScreenRect& clip, const RectSpace& space)>;
 void for_each_ui_graphic(const Scene& scene, vec2 screen_size, const UiGraphicVisitor& visit);
 
 }  // namespace vid

@@ -35,10 +35,11 @@ Component* find_drag_handler(GameObject* object) {
 
 GameObject* UiEvents::hit_test(vec2 point) const {
     GameObject* top = nullptr;
-    for_each_ui_graphic(scene_, ui_screen_size(), [&](const Graphic& g, const ScreenRect& rect, const ScreenRect& clip,
-                                                     const RectSpace&) {
-        if (g.raycast_target && rect.contains(point) && clip.contains(point)) top = &g.game_object();
-    });
+    for_each_ui_graphic(scene_, ui_screen_size(),
+                        [&](const Graphic& g, const ScreenRect& rect, const ScreenRect& clip, const RectSpace&) {
+                            if (g.raycast_target && rect.contains(point) && clip.contains(point))
+                                top = &g.game_object();
+                        });
     return top;
 }
 
@@ -83,8 +84,10 @@ void UiEvents::press(Pointer& p, vec2 position) {
     p.eligible_for_click = true;
     PointerEvent e = event_for(p, position, vec2(0));
     e.hovered = hit;
-    if (p.press_target) handler(p.press_target).on_pointer_down(e);
-    else if (p.drag_target) handler(p.drag_target).on_pointer_down(e);
+    if (p.press_target)
+        handler(p.press_target).on_pointer_down(e);
+    else if (p.drag_target)
+        handler(p.drag_target).on_pointer_down(e);
 }
 
 void UiEvents::move(Pointer& p, vec2 position) {

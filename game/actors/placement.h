@@ -6,7 +6,8 @@
 namespace vid {
 
 inline void place_at(GameObject* who, const GameObject* point) {
-    if (who && point) who->transform.set_position_and_rotation(point->transform.position(), point->transform.rotation());
+    if (who && point)
+        who->transform.set_position_and_rotation(point->transform.position(), point->transform.rotation());
 }
 
 }  // namespace vid

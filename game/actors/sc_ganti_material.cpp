@@ -15,11 +15,11 @@ void sc_ganti_material::replace(std::initializer_list<std::pair<int, int>> slots
 
 void sc_ganti_material::ganti_mat_kantong_3(int id) {
     switch (id) {
-        case 0: replace({{2, 0}, {3, 0}, {4, 0}}); break;
-        case 1: replace({{4, 1}}); break;
-        case 2: replace({{2, 2}}); break;
-        case 3: replace({{3, 3}}); break;
-        default: replace({}); break;
+    case 0: replace({{2, 0}, {3, 0}, {4, 0}}); break;
+    case 1: replace({{4, 1}}); break;
+    case 2: replace({{2, 2}}); break;
+    case 3: replace({{3, 3}}); break;
+    default: replace({}); break;
     }
 }
 
@@ -27,17 +27,19 @@ void sc_ganti_material::ganti_mat_kaki_hijau() { replace({{0, 0}}); }
 
 void sc_ganti_material::ganti_mat_piring_soto(int id) {
     switch (id) {
-        case 0: replace({{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 0}}); break;
-        case 1: replace({{2, 2}}); break;
-        case 2: replace({{0, 3}}); break;
-        case 3: replace({{2, 6}, {3, 4}, {4, 5}}); break;
-        default: replace({}); break;
+    case 0: replace({{0, 0}, {1, 1}, {2, 0}, {3, 0}, {4, 0}}); break;
+    case 1: replace({{2, 2}}); break;
+    case 2: replace({{0, 3}}); break;
+    case 3: replace({{2, 6}, {3, 4}, {4, 5}}); break;
+    default: replace({}); break;
     }
 }
 
 void sc_ganti_material::ganti_mat_kumpulan_tempe(int id) {
-    if (id == 0) replace({{1, 0}});
-    else replace({});
+    if (id == 0)
+        replace({{1, 0}});
+    else
+        replace({});
 }
 
 void sc_ganti_material::ganti_mat_piring_soto_di_meja() { replace({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}); }

@@ -20,8 +20,6 @@ void sc_gerakan_arah_panah_kuning::update() {
     self.set_rotation(glm::normalize(glm::lerp(now, goal, t)));
 }
 
-VID_REGISTER(sc_gerakan_arah_panah_kuning) {
-    FIELD(target);
-}
+VID_REGISTER(sc_gerakan_arah_panah_kuning) { FIELD(target); }
 
 }  // namespace vid

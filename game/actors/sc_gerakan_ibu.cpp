@@ -8,8 +8,8 @@
 #include "game/actors/head_direction.h"
 #include "game/actors/material_variants.h"
 #include "game/actors/placement.h"
-#include "game/flow/scene_names.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/scene_names.h"
 #include "game/flow/steps.h"
 
 namespace vid {
@@ -42,7 +42,8 @@ void sc_gerakan_ibu::update() {
         }
         if (agent->remaining_distance() <= agent->stopping_distance && mulai_bergerak) arrive();
     }
-    if (nengok && target_lihat) turn_body_toward(transform(), target_lihat->transform.position() - transform().position(), dt * speed_nengok);
+    if (nengok && target_lihat)
+        turn_body_toward(transform(), target_lihat->transform.position() - transform().position(), dt * speed_nengok);
     retry_head_direction(*this);
 }
 
@@ -53,17 +54,17 @@ void sc_gerakan_ibu::arrive() {
     mulai_bergerak = false;
     aksi(anim_cc_ibu, 0);
     switch (id_gerak_ibu) {
-        case 3:
-            with(sc_Script_Utama, [](sc_script_utama& u) { u.ganti_id_dialog(2, 0); });
-            game_object().tag = "dialog";  // she can be talked to
-            nengok = true;
-            break;
-        case 5:
-            nengok = false;
-            proses_buka_pintu_depan();
-            break;
-        case 6: nengok = false; break;
-        default: break;
+    case 3:
+        with(sc_Script_Utama, [](sc_script_utama& u) { u.ganti_id_dialog(2, 0); });
+        game_object().tag = "dialog";  // she can be talked to
+        nengok = true;
+        break;
+    case 5:
+        nengok = false;
+        proses_buka_pintu_depan();
+        break;
+    case 6: nengok = false; break;
+    default: break;
     }
 }
 
@@ -76,75 +77,75 @@ void sc_gerakan_ibu::walk_to(GameObject* destination) {
 void sc_gerakan_ibu::ganti_animasi(int id) {
     id_gerak_ibu = id;
     switch (id) {
-        case 1:
-        case 3:
-            target_lihat = target_menghadap_1;
-            aksi(anim_cc_ibu, 0);
-            nengok = true;
-            break;
-        case 2:
-            target_lihat = target_menghadap_2;
-            nengok = true;
-            break;
-        case 4: break;
-        case 5: target_lihat = lokasi_ibu_ke_pintu_luar; break;
-        default: return;  // any other id is only remembered
+    case 1:
+    case 3:
+        target_lihat = target_menghadap_1;
+        aksi(anim_cc_ibu, 0);
+        nengok = true;
+        break;
+    case 2:
+        target_lihat = target_menghadap_2;
+        nengok = true;
+        break;
+    case 4: break;
+    case 5: target_lihat = lokasi_ibu_ke_pintu_luar; break;
+    default: return;  // any other id is only remembered
     }
     proses_ganti_animasi(id);
 }
 
 Sequence sc_gerakan_ibu::proses_ganti_animasi(int id) {
     switch (id) {
-        case 1:
-            co_await wait(0.5);
-            ganti_arah_kepala(1);
-            co_await wait(0.5);
-            nengok = false;
-            break;
-        case 2:
-            ganti_arah_kepala(0);
-            co_await wait(1);
-            aksi(anim_cc_ibu, 1);
-            break;
-        case 3:
-            co_await wait(0.5);
-            ganti_arah_kepala(1);
-            co_await wait(0.5);
-            target_lihat = target_menghadap_1;
-            nengok = false;
-            walk_to(lokasi_target_ibu_1);
-            break;
-        case 4:
-            co_await wait(2);
-            aksi(anim_cc_ibu, 3);
-            co_await wait(0.25);
-            set_active(obat2xan, true);
-            if (obat2xan) obat2xan->tag = "benda";  // the player can pick them up
-            co_await wait(0.25);
-            aksi(anim_cc_ibu, 0);
-            break;
-        case 5:
-            ganti_arah_kepala(0);
-            target = lokasi_ibu_ke_pintu_luar;
-            if (agent && target) agent->set_destination(target->transform.position());
-            if (agent) agent->resume();
-            co_await wait(0.5);
-            walk_to(lokasi_ibu_ke_pintu_luar);
-            break;
-        case 6:
-            id_gerak_ibu = 6;
-            target = lokasi_ibu_masuk_kamar;
-            target_lihat = target_melihat_vidiru;
-            aksi(anim_cc_ibu, 0);
-            place_at(&game_object(), lokasi_ibu_mau_ke_kamar_lagi);
-            co_await wait(0.5);
-            if (agent) {
-                agent->set_enabled(true);
-                agent->update_rotation = true;
-            }
-            walk_to(lokasi_ibu_masuk_kamar);
-            break;
-        default: break;
+    case 1:
+        co_await wait(0.5);
+        ganti_arah_kepala(1);
+        co_await wait(0.5);
+        nengok = false;
+        break;
+    case 2:
+        ganti_arah_kepala(0);
+        co_await wait(1);
+        aksi(anim_cc_ibu, 1);
+        break;
+    case 3:
+        co_await wait(0.5);
+        ganti_arah_kepala(1);
+        co_await wait(0.5);
+        target_lihat = target_menghadap_1;
+        nengok = false;
+        walk_to(lokasi_target_ibu_1);
+        break;
+    case 4:
+        co_await wait(2);
+        aksi(anim_cc_ibu, 3);
+        co_await wait(0.25);
+        set_active(obat2xan, true);
+        if (obat2xan) obat2xan->tag = "benda";  // the player can pick them up
+        co_await wait(0.25);
+        aksi(anim_cc_ibu, 0);
+        break;
+    case 5:
+        ganti_arah_kepala(0);
+        target = lokasi_ibu_ke_pintu_luar;
+        if (agent && target) agent->set_destination(target->transform.position());
+        if (agent) agent->resume();
+        co_await wait(0.5);
+        walk_to(lokasi_ibu_ke_pintu_luar);
+        break;
+    case 6:
+        id_gerak_ibu = 6;
+        target = lokasi_ibu_masuk_kamar;
+        target_lihat = target_melihat_vidiru;
+        aksi(anim_cc_ibu, 0);
+        place_at(&game_object(), lokasi_ibu_mau_ke_kamar_lagi);
+        co_await wait(0.5);
+        if (agent) {
+            agent->set_enabled(true);
+            agent->update_rotation = true;
+        }
+        walk_to(lokasi_ibu_masuk_kamar);
+        break;
+    default: break;
     }
 }
 

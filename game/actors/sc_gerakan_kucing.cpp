@@ -4,8 +4,6 @@
 
 namespace vid {
 
-VID_REGISTER(sc_gerakan_kucing) {
-    FIELD(anim_cc_kucing);
-}
+VID_REGISTER(sc_gerakan_kucing) { FIELD(anim_cc_kucing); }
 
 }  // namespace vid

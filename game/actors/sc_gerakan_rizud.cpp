@@ -6,8 +6,8 @@
 #include "engine/store/store.h"
 #include "game/actors/head_direction.h"
 #include "game/actors/placement.h"
-#include "game/flow/scene_names.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/scene_names.h"
 #include "game/flow/steps.h"
 
 namespace vid {

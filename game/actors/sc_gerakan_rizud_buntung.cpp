@@ -2,9 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
-#include "engine/render/material_library.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/material_library.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/actors/head_direction.h"
@@ -42,15 +42,15 @@ void sc_gerakan_rizud_buntung::ganti_arah_kepala(int id) {
 
 void sc_gerakan_rizud_buntung::pindahkan_lokasinya(int id) {
     switch (id) {
-        case 0: place_at(rizud_buntung, arah_panah_rizud_depan_kamar_mandi); break;
-        case 1: place_at(rizud_buntung, arah_panah_rizud_depan_kamar_mandi_2); break;
-        case 2: place_at(rizud_buntung, arah_panah_rizud_wastafel); break;
-        case 3:
-            if (cube_pendeteksi2x) game_object().set_parent(cube_pendeteksi2x);
-            place_at(rizud_buntung, arah_panah_kursi_roda_rizud_jatuh);
-            place_at(&game_object(), arah_panah_player_duduk_dekat_kakus);
-            break;
-        default: break;
+    case 0: place_at(rizud_buntung, arah_panah_rizud_depan_kamar_mandi); break;
+    case 1: place_at(rizud_buntung, arah_panah_rizud_depan_kamar_mandi_2); break;
+    case 2: place_at(rizud_buntung, arah_panah_rizud_wastafel); break;
+    case 3:
+        if (cube_pendeteksi2x) game_object().set_parent(cube_pendeteksi2x);
+        place_at(rizud_buntung, arah_panah_kursi_roda_rizud_jatuh);
+        place_at(&game_object(), arah_panah_player_duduk_dekat_kakus);
+        break;
+    default: break;
     }
 }
 
@@ -62,28 +62,42 @@ void sc_gerakan_rizud_buntung::ganti_material(int v) {
         put_material_variant(mats, entry, {{slot, from}});
     };
     switch (v) {
-        case 0:
-            put(0, material_rizud_buntung, 0); put(1, material_tangan_kanan, 0); put(2, material_tangan_kiri, 0);
-            put(3, material_daging, 0); put(4, material_daging, 0);
-            break;
-        case 1:
-            put(0, material_rizud_buntung, 1); put(1, material_tangan_kanan, 1); put(2, material_tangan_kiri, 1);
-            put(3, material_daging, 0); put(4, material_daging, 0);
-            break;
-        case 2:
-            put(0, material_rizud_buntung, 1); put(1, material_tangan_kanan, 1); put(2, material_daging, 0);
-            put(3, material_daging, 1); put(4, material_daging, 0);
-            break;
-        case 3:
-            put(0, material_rizud_buntung, 2); put(1, material_tangan_kanan, 2); put(2, material_daging, 0);
-            put(3, material_daging, 1); put(4, material_daging, 0);
-            break;
-        default: break;
+    case 0:
+        put(0, material_rizud_buntung, 0);
+        put(1, material_tangan_kanan, 0);
+        put(2, material_tangan_kiri, 0);
+        put(3, material_daging, 0);
+        put(4, material_daging, 0);
+        break;
+    case 1:
+        put(0, material_rizud_buntung, 1);
+        put(1, material_tangan_kanan, 1);
+        put(2, material_tangan_kiri, 1);
+        put(3, material_daging, 0);
+        put(4, material_daging, 0);
+        break;
+    case 2:
+        put(0, material_rizud_buntung, 1);
+        put(1, material_tangan_kanan, 1);
+        put(2, material_daging, 0);
+        put(3, material_daging, 1);
+        put(4, material_daging, 0);
+        break;
+    case 3:
+        put(0, material_rizud_buntung, 2);
+        put(1, material_tangan_kanan, 2);
+        put(2, material_daging, 0);
+        put(3, material_daging, 1);
+        put(4, material_daging, 0);
+        break;
+    default: break;
     }
     mesh_render_anak->materials = mats;
 }
 
-void sc_gerakan_rizud_buntung::ganti_mat_kakus(int v) { set_material_variant(meshRenderer, v, {{0, mat_kakus_berdarah}}); }
+void sc_gerakan_rizud_buntung::ganti_mat_kakus(int v) {
+    set_material_variant(meshRenderer, v, {{0, mat_kakus_berdarah}});
+}
 
 Sequence sc_gerakan_rizud_buntung::proses_lempar_kado() {
     ganti_arah_kepala(0);

@@ -96,8 +96,8 @@ void sc_gerakan_the_davide_voda::start() {
         ganti_material(1);
         set_active(sensor_1, false);
     } else if (name == scene_names::rumah_rizud) {
-        for (GameObject* o : {kaki_kiri_rizud, kaki_kanan_rizud, kapak_di_tangan, kapak_di_tangan_eksekusi,
-                              kaki_putus_di_tangan})
+        for (GameObject* o :
+             {kaki_kiri_rizud, kaki_kanan_rizud, kapak_di_tangan, kapak_di_tangan_eksekusi, kaki_putus_di_tangan})
             set_active(o, false);
         ganti_arah_kepala(1);
         for (GameObject* o : {kantong_1, kantong_2, kantong_3, gerinda_di_tangan_the_prayer}) set_active(o, false);
@@ -491,7 +491,10 @@ void sc_gerakan_the_davide_voda::ganti_arah_kepala(int id) { turn_head(*this, id
 
 void sc_gerakan_the_davide_voda::ganti_material(int variant) {
     set_material_variant(mesh_render_prayer, variant,
-                         {{0, material_celana_baju}, {1, material_kepala}, {2, material_yg_lain}, {3, material_wajah},
+                         {{0, material_celana_baju},
+                          {1, material_kepala},
+                          {2, material_yg_lain},
+                          {3, material_wajah},
                           {4, material_sabuk}});
 }
 

@@ -4,8 +4,6 @@
 
 namespace vid {
 
-VID_REGISTER(sc_gerakan_vidiru_SMP) {
-    FIELD(anim_cc_vidiru_SMP);
-}
+VID_REGISTER(sc_gerakan_vidiru_SMP) { FIELD(anim_cc_vidiru_SMP); }
 
 }  // namespace vid

@@ -11,9 +11,9 @@ public:
     GameObject* target2 = nullptr;
     float moveSpeed = 5;
     GameObject* currentTarget = nullptr;  // target1 at start
-    bool isMoving = false;  // walks to its targets once set
-    bool nengok = false;    // turns toward its current target for 5 s
-    bool sekali = false;    // the end of the turning has been scheduled
+    bool isMoving = false;                // walks to its targets once set
+    bool nengok = false;                  // turns toward its current target for 5 s
+    bool sekali = false;                  // the end of the turning has been scheduled
 
     void start() override;
     void update() override;

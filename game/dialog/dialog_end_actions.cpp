@@ -40,9 +40,9 @@ void scenario_and_hide_run(U& u, int id) {
 
 void the_axe_is_ready(U& u) {
     if (on_handheld()) touch(u, true);
-    for (GameObject* camera : {u.Camera_ngeliatin_ibu_dan_anak_1, u.Camera_ngeliatin_ibu_dan_anak_2,
-                               u.Camera_ngeliatin_ibu_dan_anak_3, u.Camera_ngeliatin_anak_dan_prayer_hand_6,
-                               u.Camera_ngeliatin_anak_dan_prayer_hand_4})
+    for (GameObject* camera :
+         {u.Camera_ngeliatin_ibu_dan_anak_1, u.Camera_ngeliatin_ibu_dan_anak_2, u.Camera_ngeliatin_ibu_dan_anak_3,
+          u.Camera_ngeliatin_anak_dan_prayer_hand_6, u.Camera_ngeliatin_anak_dan_prayer_hand_4})
         cam_off(camera);
     place(u, 8);
     head(u.sc_Gerakan_Player, 0);
@@ -71,38 +71,46 @@ void task_and_free(U& u, GameObject* to_tag, int task) {
 
 const EndAction end_actions[] = {
     {{0}, [](U& u) { u.munculkan_skenario(1); }},
-    {{1}, [](U& u) {
+    {{1},
+     [](U& u) {
          u.gerakan_ibunya(2);
          if (auto* r = u.sc_Raycast) r->maxDistance = 2;
          u.hilangkan_run();
      }},
-    {{2}, [](U& u) {
+    {{2},
+     [](U& u) {
          u.gerakan_ibunya(5);
          u.hilangkan_run();
      }},
-    {{3}, [](U& u) {
+    {{3},
+     [](U& u) {
          u.proses_buka_kado();
          u.hilangkan_run();
      }},
-    {{4}, [](U& u) {
+    {{4},
+     [](U& u) {
          u.proses_rizud_mulai_joget();
          u.hilangkan_run();
      }},
-    {{5}, [](U& u) {
+    {{5},
+     [](U& u) {
          u.proses_rizud_berhenti_joget();
          u.hilangkan_run();
      }},
-    {{6}, [](U& u) {
+    {{6},
+     [](U& u) {
          u.proses_rizud_lempar_batu();
          u.hilangkan_run();
      }},
     {{7}, [](U& u) { u.hilangkan_run(); }},
-    {{8}, [](U& u) {
+    {{8},
+     [](U& u) {
          show_pointer();
          if (auto* s = u.sc_ScrollViewLimiter) s->munculkan_panel_tanya_balas_koment();
          u.hilangkan_run();
      }},
-    {{81, 82}, [](U& u) {
+    {{81, 82},
+     [](U& u) {
          clip(u, 20);
          u.munculkan_skenario(9);
          hide_pointer();
@@ -115,26 +123,30 @@ const EndAction end_actions[] = {
     {{13}, the_axe_is_ready},
     {{14}, [](U& u) { u.munculkan_skenario(20); }},
     {{15, 16}, [](U& u) { u.munculkan_skenario(22); }},
-    {{17}, [](U& u) {
+    {{17},
+     [](U& u) {
          u.level_bola_balance = 2;
          u.munculkan_skenario(22);
      }},
     {{18}, [](U& u) { u.munculkan_Panel_pilihan_2(true); }},
     {{19, 20}, [](U& u) { u.munculkan_skenario(27); }},
     {{31}, [](U& u) { u.munculkan_skenario(0); }},
-    {{32}, [](U& u) {
+    {{32},
+     [](U& u) {
          music_fade_out(u, 0.0075f);
          u.munculkan_skenario(1);
      }},
     {{33}, [](U& u) { u.munculkan_skenario(2); }},
     {{34}, [](U& u) { u.munculkan_skenario(3); }},
     {{35}, [](U& u) { u.munculkan_skenario(4); }},
-    {{36}, [](U& u) {
+    {{36},
+     [](U& u) {
          if (auto* him = u.sc_Gerakan_The_Davide_Voda) him->siap_menggerinda_tangan();
          touch(u, false);
      }},
     {{37}, [](U& u) { u.munculkan_skenario(6); }},
-    {{38}, [](U& u) {
+    {{38},
+     [](U& u) {
          if (auto* r = u.sc_Raycast) {
              tag(r->buku_tulis_kebuka, "benda");
              set_active(r->nasi_goreng, true);
@@ -142,7 +154,8 @@ const EndAction end_actions[] = {
          u.movement_on();
      }},
     {{39}, [](U& u) { u.munculkan_skenario(7); }},
-    {{40}, [](U& u) {
+    {{40},
+     [](U& u) {
          if (auto* r = u.sc_Raycast) r->siap_lari_dari_rizud();
          u.kec_fade_in = 0.035f;
          music(u, 0);
@@ -151,16 +164,19 @@ const EndAction end_actions[] = {
          touch(u, true);  // told to run, the thumb needs its stick back
      }},
     {{41}, [](U& u) { u.munculkan_skenario(4); }},
-    {{42}, [](U& u) {
+    {{42},
+     [](U& u) {
          u.movement_on();
          touch(u, true);  // the walk to the cat: the scene started with the stick hidden
      }},
-    {{43}, [](U& u) {
+    {{43},
+     [](U& u) {
          touch(u, false);
          clip(u, 0);
          u.proses_ditabrak_mobil();
      }},
-    {{44}, [](U& u) {
+    {{44},
+     [](U& u) {
          touch(u, false);
          u.munculkan_skenario(2);
      }},
@@ -168,28 +184,34 @@ const EndAction end_actions[] = {
     {{46}, [](U& u) { task_and_free(u, u.iphone7_di_tangan, 14); }},
     {{47}, [](U& u) { task_and_free(u, u.arah_panah_anak_di_atas_kasur, 15); }},
     {{48}, [](U& u) { u.munculkan_skenario(4); }},
-    {{49}, [](U& u) {
+    {{49},
+     [](U& u) {
          show_pointer();
          cam_off(u.Camera_ngeliatin_anak_dan_prayer_hand_1);
          set_active(u.batu_di_tangan_rizud, true);
          touch(u, false);
      }},
-    {{50}, [](U& u) {
+    {{50},
+     [](U& u) {
          place(u, 14);
          cam_off(u.Camera_memulai_teror_1);
          u.movement_on();
      }},
-    {{51}, [](U& u) {
-         if (GameObject* detector = u.cube_pendeteksi2x) head(detector->get_component<sc_gerakan_vedez_habis_dijahit>(), 0);
+    {{51},
+     [](U& u) {
+         if (GameObject* detector = u.cube_pendeteksi2x)
+             head(detector->get_component<sc_gerakan_vedez_habis_dijahit>(), 0);
          u.movement_on();
          set_active(u.arah_panah_anak_di_atas_kasur, true);
          u.show_task(16);
      }},
-    {{52}, [](U& u) {
+    {{52},
+     [](U& u) {
          u.munculkan_skenario(6);
          touch(u, false);
      }},
-    {{53}, [](U& u) {
+    {{53},
+     [](U& u) {
          u.munculkan_skenario(9);
          touch(u, false);
      }},

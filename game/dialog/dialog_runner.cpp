@@ -26,10 +26,9 @@ constexpr Color orange{1, 0.6862745f, 0.39215687f, 1};
 constexpr Color red{0.7921569f, 0.15686275f, 0.15686275f, 1};
 
 constexpr SpeakerColour speaker_colours[] = {
-    {"Saya:", white},          {"Suster:", white},        {"Vidiru:", white},
-    {"Ibu:", yellow},          {"Viviz:", yellow},        {"Anak pemulung:", yellow},
-    {"Vedez:", yellow},        {"Warga:", yellow},        {"Ayah:", blue},
-    {"Ibunya Rizud:", green},  {"Rerorav:", green},       {"Rizud:", orange},
+    {"Saya:", white},          {"Suster:", white},         {"Vidiru:", white},  {"Ibu:", yellow},
+    {"Viviz:", yellow},        {"Anak pemulung:", yellow}, {"Vedez:", yellow},  {"Warga:", yellow},
+    {"Ayah:", blue},           {"Ibunya Rizud:", green},   {"Rerorav:", green}, {"Rizud:", orange},
     {"The Davide Voda:", red}, {"Unknown:", red},
 };
 
@@ -108,9 +107,8 @@ void sc_script_utama::pewarna_penama_karakter() {
     if (const Color* colour = colour_of(key))
         for (Text* label : {Text_dialognya, Text_nama_orang})
             if (label) label->color = *colour;
-    with(sc_Isi_Dialog_Terjemahan_Lain, [&](sc_isi_dialog_terjemahan_lain& tables) {
-        set_text(Text_nama_orang, tables.label_penama(key));
-    });
+    with(sc_Isi_Dialog_Terjemahan_Lain,
+         [&](sc_isi_dialog_terjemahan_lain& tables) { set_text(Text_nama_orang, tables.label_penama(key)); });
 }
 
 void sc_script_utama::hilangkan_dialognya() {

@@ -32,8 +32,7 @@ void put_line_text(sc_isi_dialog& d, const DialogLine& line) {
 bool stage_line(sc_isi_dialog& d, sc_script_utama& u, int id, int line) {
     return stage_house_line(d, u, id, line) || stage_rizud_house_line(d, u, id, line) ||
            stage_shop_line(d, u, id, line) || stage_street_line(d, u, id, line) ||
-           stage_year_later_line(d, u, id, line) ||
-           stage_care_home_line(d, u, id, line);
+           stage_year_later_line(d, u, id, line) || stage_care_home_line(d, u, id, line);
 }
 
 }  // namespace

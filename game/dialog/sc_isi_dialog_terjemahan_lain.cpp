@@ -9,9 +9,7 @@ namespace vid {
 
 int current_language() { return store().get_int("id_bahasa"); }
 
-void sc_isi_dialog_terjemahan_lain::start() {
-    array_text_terjemahan.assign(array_size, std::string());
-}
+void sc_isi_dialog_terjemahan_lain::start() { array_text_terjemahan.assign(array_size, std::string()); }
 
 void sc_isi_dialog_terjemahan_lain::isi_terjemahan() {
     const int language = current_language();

@@ -149,7 +149,9 @@ Sequence the_legs(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 13
     case 0: clip(u, 15); break;
     case 1: cut(u.Camera_ngeliatin_anak_dan_prayer_hand_3, u.Camera_ngeliatin_anak_dan_prayer_hand_1); break;
     case 2:
-    case 3: if (auto* a = antagonist) a->proses_lepas_kaki(); break;
+    case 3:
+        if (auto* a = antagonist) a->proses_lepas_kaki();
+        break;
     case 5:
         cut(u.Camera_ngeliatin_anak_dan_prayer_hand_1, u.Camera_ngeliatin_anak_dan_prayer_hand_5);
         if (auto* a = antagonist) a->proses_ambil_kapak();
@@ -169,7 +171,8 @@ Sequence the_legs(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 13
 }
 
 Sequence after_the_axe(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 15
-    if (line == 0) if (auto* b = u.sc_Balance_Code) b->tingkat_kesulitan = 5;
+    if (line == 0)
+        if (auto* b = u.sc_Balance_Code) b->tingkat_kesulitan = 5;
     if (line == 4) end(d);
     if (line != 2) co_return;
     next(u, 6.75f);
@@ -188,7 +191,8 @@ Sequence the_fall(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 16
 }
 
 void first_steps(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 17
-    if (line == 0) if (auto* b = u.sc_Balance_Code) b->tingkat_kesulitan = 5;
+    if (line == 0)
+        if (auto* b = u.sc_Balance_Code) b->tingkat_kesulitan = 5;
     if (line == 1) end(d);
 }
 
@@ -217,7 +221,9 @@ Sequence thank_you(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 19
     case 0: mother_comes_over(d, u); break;
     case 1: everyone_looks_up(u); break;
     case 5: head_fields(u.sc_Gerakan_The_Davide_Voda, 1); break;
-    case 6: if (auto* ibu = u.sc_Gerakan_Ibu) aksi(ibu->anim_cc_ibu, 6); break;
+    case 6:
+        if (auto* ibu = u.sc_Gerakan_Ibu) aksi(ibu->anim_cc_ibu, 6);
+        break;
     case 9:
         co_await wait(1);
         head_fields(u.sc_Gerakan_Ibu, 3);

@@ -82,7 +82,9 @@ void the_gift(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 32
         if (auto* r = rizud) r->proses_lempar_kado();
         break;
     case 4: cut(u.Camera_ngeliatin_anak_dan_prayer_hand_1, u.Camera_ngeliatin_ibu_dan_anak_1); break;
-    case 5: if (auto* r = rizud) aksi(r->anim_cc_rizud_buntung, 1, 2); break;
+    case 5:
+        if (auto* r = rizud) aksi(r->anim_cc_rizud_buntung, 1, 2);
+        break;
     case 7: cut(u.Camera_ngeliatin_ibu_dan_anak_1, u.Camera_ngeliatin_ibu_dan_anak_2); break;
     case 9:
         cut(u.Camera_ngeliatin_ibu_dan_anak_2, u.Camera_ngeliatin_anak_dan_prayer_hand_1);

@@ -13,7 +13,9 @@ using namespace steps;
 namespace {
 
 Animator* rizud_body(sc_script_utama& u) { return u.sc_Gerakan_Rizud ? u.sc_Gerakan_Rizud->anim_cc_rizud : nullptr; }
-sc_move_ke_target* mover_of(GameObject* object) { return object ? object->get_component<sc_move_ke_target>() : nullptr; }
+sc_move_ke_target* mover_of(GameObject* object) {
+    return object ? object->get_component<sc_move_ke_target>() : nullptr;
+}
 
 void caught(sc_isi_dialog& d, sc_script_utama& u, int line) {  // 40
     if (line == 3) aksi(rizud_body(u), 1);

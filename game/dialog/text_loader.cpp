@@ -2,8 +2,8 @@
 // that no lookup during play can meet a hole: every conversation line has its speaker and a text
 // in every language, every translation array has exactly its 422 entries, every UI text that a
 // caller or the table needs is there, and the texts fixed word for word are the fixed words.
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -121,12 +121,13 @@ private:
             if (integer(structure_, at(structure_, l, p, "id"), ptr(p, "id")) != lang)
                 fail(structure_, ptr(p, "id"), "expected id " + std::to_string(lang));
             if (text(structure_, at(structure_, l, p, "code"), ptr(p, "code")) != language_codes[i])
-                fail(structure_, ptr(p, "code"), "language " + std::to_string(lang) + " is \"" +
-                                                     std::string(language_codes[i]) + "\"");
+                fail(structure_, ptr(p, "code"),
+                     "language " + std::to_string(lang) + " is \"" + std::string(language_codes[i]) + "\"");
             text(structure_, at(structure_, l, p, "name"), ptr(p, "name"));
             const std::string texts = text(structure_, at(structure_, l, p, "texts"), ptr(p, "texts"));
             if (texts != (language_has_own_lines(lang) ? "lines" : "translations"))
-                fail(structure_, ptr(p, "texts"), language_has_own_lines(lang) ? "expected \"lines\"" : "expected \"translations\"");
+                fail(structure_, ptr(p, "texts"),
+                     language_has_own_lines(lang) ? "expected \"lines\"" : "expected \"translations\"");
             out_.files_[i] = text(structure_, at(structure_, l, p, "file"), ptr(p, "file"));
             const Json& req = at(structure_, l, p, "required");
             if (!req.is_boolean()) fail(structure_, ptr(p, "required"), "expected true or false");
@@ -139,7 +140,8 @@ private:
         const std::string base = "/speaker_labels";
         const Json& labels = object(structure_, at(structure_, structure_.doc.root, "", "speaker_labels"), base);
         for (auto it = labels.begin(); it != labels.end(); ++it)
-            if (!is_speaker_key(it.key())) fail(structure_, ptr(base, it.key()), "unknown speaker key \"" + it.key() + "\"");
+            if (!is_speaker_key(it.key()))
+                fail(structure_, ptr(base, it.key()), "unknown speaker key \"" + it.key() + "\"");
         for (auto key : speaker_keys) {
             const std::string k(key), p = ptr(base, k);
             const Json& per = object(structure_, at(structure_, labels, base, k), p);
@@ -152,9 +154,11 @@ private:
     }
 
     void read_conversations() {
-        const Json& list = array(structure_, at(structure_, structure_.doc.root, "", "conversations"), "/conversations");
+        const Json& list =
+            array(structure_, at(structure_, structure_.doc.root, "", "conversations"), "/conversations");
         if (list.size() != conversation_shapes.size())
-            fail(structure_, "/conversations", "expected " + std::to_string(conversation_shapes.size()) + " conversations");
+            fail(structure_, "/conversations",
+                 "expected " + std::to_string(conversation_shapes.size()) + " conversations");
         for (std::size_t c = 0; c < list.size(); ++c) {
             const ConversationShape& shape = conversation_shapes[c];
             const std::string p = ptr("/conversations", c);
@@ -164,9 +168,9 @@ private:
                 fail(structure_, ptr(p, "id"), "expected conversation " + std::to_string(shape.id) + " here");
             const Json& lines = array(structure_, at(structure_, conv, p, "lines"), ptr(p, "lines"));
             if (static_cast<int>(lines.size()) != shape.line_count)
-                fail(structure_, ptr(p, "lines"), "conversation " + std::to_string(shape.id) + " has " +
-                                                      std::to_string(shape.line_count) + " lines, not " +
-                                                      std::to_string(lines.size()));
+                fail(structure_, ptr(p, "lines"),
+                     "conversation " + std::to_string(shape.id) + " has " + std::to_string(shape.line_count) +
+                         " lines, not " + std::to_string(lines.size()));
             auto& rows = out_.conversations_[shape.id];
             for (std::size_t k = 0; k < lines.size(); ++k)
                 rows.push_back(read_line(lines[k], ptr(ptr(p, "lines"), k), shape.id, static_cast<int>(k)));
@@ -190,14 +194,16 @@ private:
         } else {
             line.speaker = speaker;
         }
-        effective_speaker_[key] = line.speaker.empty() ? effective_speaker_[line_key(conversation, k - 1)] : line.speaker;
+        effective_speaker_[key] =
+            line.speaker.empty() ? effective_speaker_[line_key(conversation, k - 1)] : line.speaker;
         line.index = integer(structure_, at(structure_, l, p, "index"), ptr(p, "index"));
         if (line.index != translation_index_of(conversation, k))
-            fail(structure_, ptr(p, "index"), "line " + key + " has translation index " +
-                                                  std::to_string(translation_index_of(conversation, k)));
+            fail(structure_, ptr(p, "index"),
+                 "line " + key + " has translation index " + std::to_string(translation_index_of(conversation, k)));
         const bool demo_line = conversation == demo_conversation && k == 0;
         if (l.contains("demo_index") != demo_line)
-            fail(structure_, p, demo_line ? "line " + key + " needs \"demo_index\"" : "only line 18.0 has a \"demo_index\"");
+            fail(structure_, p,
+                 demo_line ? "line " + key + " needs \"demo_index\"" : "only line 18.0 has a \"demo_index\"");
         if (demo_line) {
             line.demo_index = integer(structure_, l["demo_index"], ptr(p, "demo_index"));
             if (line.demo_index != demo_line_index)
@@ -220,7 +226,9 @@ private:
         return line;
     }
 
-    static std::string line_key(int conversation, int k) { return std::to_string(conversation) + "." + std::to_string(k); }
+    static std::string line_key(int conversation, int k) {
+        return std::to_string(conversation) + "." + std::to_string(k);
+    }
 
     void read_ui_shape() {
         const Json& list = array(structure_, at(structure_, structure_.doc.root, "", "ui"), "/ui");
@@ -238,7 +246,8 @@ private:
             for (auto it = fixed.begin(); it != fixed.end(); ++it) {
                 const int lang = language_of_code(it.key());
                 const std::string fp = ptr(ptr(p, "fixed"), it.key());
-                if (!caller_has_ui_text(lang, id)) fail(structure_, fp, "no caller shows UI text " + std::to_string(id) + " in \"" + it.key() + "\"");
+                if (!caller_has_ui_text(lang, id))
+                    fail(structure_, fp, "no caller shows UI text " + std::to_string(id) + " in \"" + it.key() + "\"");
                 fixed_ui_[lang][id] = text(structure_, it.value(), fp);
             }
         }
@@ -260,7 +269,8 @@ private:
         fixed_questions_ = read_questions(structure_, at(structure_, questions, qp, "en"), ptr(qp, "en"));
     }
 
-    std::array<QuizQuestion, quiz_question_count> read_questions(const TextFile& f, const Json& v, const std::string& p) const {
+    std::array<QuizQuestion, quiz_question_count> read_questions(const TextFile& f, const Json& v,
+                                                                 const std::string& p) const {
         const Json& list = array(f, v, p);
         if (list.size() != quiz_question_count) fail(f, p, "expected the 10 questions");
         std::array<QuizQuestion, quiz_question_count> out;
@@ -270,7 +280,8 @@ private:
             only(f, q, qp, {"question", "options"});
             out[i].question = text(f, at(f, q, qp, "question"), ptr(qp, "question"));
             const std::string number = std::to_string(i + 1) + ").";
-            if (out[i].question.rfind(number, 0) != 0) fail(f, ptr(qp, "question"), "question " + std::to_string(i + 1) + " starts with \"" + number + "\"");
+            if (out[i].question.rfind(number, 0) != 0)
+                fail(f, ptr(qp, "question"), "question " + std::to_string(i + 1) + " starts with \"" + number + "\"");
             const Json& options = array(f, at(f, q, qp, "options"), ptr(qp, "options"));
             if (options.size() != 3) fail(f, ptr(qp, "options"), "expected the options A, B and C");
             for (std::size_t o = 0; o < 3; ++o) out[i].options[o] = text(f, options[o], ptr(ptr(qp, "options"), o));
@@ -290,7 +301,8 @@ private:
                 const int lang = language_of_code(lt.key());
                 if (lang < 0) fail(structure_, lp, "unknown language \"" + lt.key() + "\"");
                 if (lt.value().is_array()) {
-                    for (std::size_t i = 0; i < lt.value().size(); ++i) slot[lang].push_back(text(structure_, lt.value()[i], ptr(lp, i)));
+                    for (std::size_t i = 0; i < lt.value().size(); ++i)
+                        slot[lang].push_back(text(structure_, lt.value()[i], ptr(lp, i)));
                 } else {
                     slot[lang].push_back(text(structure_, lt.value(), lp));
                 }
@@ -336,20 +348,24 @@ private:
         for (std::size_t n = 0; n < line_order_.size(); ++n) {
             const std::string& key = line_order_[n];
             if (n >= list.size())
-                fail(f, list.empty() ? "/lines" : ptr("/lines", list.size() - 1), "line " + key + " is missing: the list ends early");
+                fail(f, list.empty() ? "/lines" : ptr("/lines", list.size() - 1),
+                     "line " + key + " is missing: the list ends early");
             const std::string p = ptr("/lines", n);
             const Json& e = object(f, list[n], p);
             const std::string got = text(f, at(f, e, p, "line"), ptr(p, "line"));
             if (got != key) fail(f, ptr(p, "line"), "line " + key + " is missing (found " + got + " in its place)");
             DialogLine& line = find(key);
             const bool demo = line.demo_index != 0;
-            only(f, e, p, demo ? std::set<std::string>{"line", "speaker", "text", "text_demo"} : std::set<std::string>{"line", "speaker", "text"});
+            only(f, e, p,
+                 demo ? std::set<std::string>{"line", "speaker", "text", "text_demo"}
+                      : std::set<std::string>{"line", "speaker", "text"});
             check_speaker(f, e, p, key);
             line.text[lang] = text(f, at(f, e, p, "text"), ptr(p, "text"));
             if (!line.fixed.empty()) must_equal(f, ptr(p, "text"), line.text[lang], line.fixed);
             if (demo) line.text_demo[lang] = text(f, at(f, e, p, "text_demo"), ptr(p, "text_demo"));
         }
-        if (list.size() > line_order_.size()) fail(f, ptr("/lines", line_order_.size()), "more lines than the conversations have");
+        if (list.size() > line_order_.size())
+            fail(f, ptr("/lines", line_order_.size()), "more lines than the conversations have");
     }
 
     void read_translations(const TextFile& f, int lang) {
@@ -360,13 +376,16 @@ private:
             const std::size_t n = static_cast<std::size_t>(index - 1);
             if (n >= list.size())
                 fail(f, list.empty() ? "/translations" : ptr("/translations", list.size() - 1),
-                     "translation index " + std::to_string(index) + " is missing: the list ends early (422 are needed)");
+                     "translation index " + std::to_string(index) +
+                         " is missing: the list ends early (422 are needed)");
             const std::string p = ptr("/translations", n);
             const Json& e = object(f, list[n], p);
             only(f, e, p, {"index", "line", "speaker", "text"});
             const int got = integer(f, at(f, e, p, "index"), ptr(p, "index"));
             if (got != index)
-                fail(f, ptr(p, "index"), "translation index " + std::to_string(index) + " is missing (found " + std::to_string(got) + " in its place)");
+                fail(f, ptr(p, "index"),
+                     "translation index " + std::to_string(index) + " is missing (found " + std::to_string(got) +
+                         " in its place)");
             const std::string& key = primary_line_.at(index);
             if (text(f, at(f, e, p, "line"), ptr(p, "line")) != key)
                 fail(f, ptr(p, "line"), "translation index " + std::to_string(index) + " is line " + key);
@@ -375,7 +394,8 @@ private:
             const DialogLine& line = find(key);
             if (!line.fixed.empty()) must_equal(f, ptr(p, "text"), array_out[index], line.fixed);
         }
-        if (list.size() > translation_count) fail(f, ptr("/translations", translation_count), "more than 422 translations");
+        if (list.size() > translation_count)
+            fail(f, ptr("/translations", translation_count), "more than 422 translations");
     }
 
     void read_ui(const TextFile& f, int lang) {
@@ -384,9 +404,10 @@ private:
             const std::string& key = it.key();
             int id = 0;
             const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-            if (ec != std::errc() || end != key.data() + key.size() || std::to_string(id) != key || !ui_needed(lang, id))
-                fail(f, ptr("/ui", it.key()), "this language has no UI text \"" + it.key() + "\"" +
-                                                  (id == 7 ? " (it shares UI text 6)" : ""));
+            if (ec != std::errc() || end != key.data() + key.size() || std::to_string(id) != key ||
+                !ui_needed(lang, id))
+                fail(f, ptr("/ui", it.key()),
+                     "this language has no UI text \"" + it.key() + "\"" + (id == 7 ? " (it shares UI text 6)" : ""));
         }
         for (int id = 1; id <= ui_text_count; ++id) {
             if (!ui_needed(lang, id)) continue;
@@ -417,7 +438,8 @@ private:
             const std::string p = "/quiz/questions/" + std::to_string(i);
             must_equal(f, p + "/question", sheet.questions[i].question, fixed_questions_[i].question);
             for (int o = 0; o < 3; ++o)
-                must_equal(f, p + "/options/" + std::to_string(o), sheet.questions[i].options[o], fixed_questions_[i].options[o]);
+                must_equal(f, p + "/options/" + std::to_string(o), sheet.questions[i].options[o],
+                           fixed_questions_[i].options[o]);
         }
     }
 
@@ -432,7 +454,8 @@ private:
             }
         if (!language_has_own_lines(lang)) {
             out_.translations_[lang].assign(translation_array_size, std::string());
-            for (int index = 1; index <= translation_count; ++index) out_.translations_[lang][index] = find(primary_line_.at(index)).text[0];
+            for (int index = 1; index <= translation_count; ++index)
+                out_.translations_[lang][index] = find(primary_line_.at(index)).text[0];
         }
         for (int id = 1; id <= ui_text_count; ++id) {
             auto fx = fixed_ui_[lang].find(id);

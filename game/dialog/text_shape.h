@@ -11,7 +11,7 @@ namespace vid {
 inline constexpr int language_count = 7;
 inline constexpr int translation_count = 422;  // indexes 1 to 422
 inline constexpr int translation_array_size = 500;
-inline constexpr int ui_text_count = 43;        // ids 1 to 43
+inline constexpr int ui_text_count = 43;  // ids 1 to 43
 inline constexpr int quiz_question_count = 10;
 
 // Language ids 0..6 in order: English, Indonesian, Russian, Portuguese, Spanish, French, Chinese.

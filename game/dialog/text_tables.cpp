@@ -58,7 +58,8 @@ const QuizSheet* TextTables::quiz(int language) const {
 
 const std::vector<std::string>* TextTables::extra(const std::string& name, int language) const {
     auto it = extra_.find(name);
-    if (it == extra_.end() || language < 0 || language >= language_count || it->second[language].empty()) return nullptr;
+    if (it == extra_.end() || language < 0 || language >= language_count || it->second[language].empty())
+        return nullptr;
     return &it->second[language];
 }
 

@@ -25,10 +25,10 @@ public:
 struct DialogLine {
     int conversation = 0;
     int line = 0;
-    std::string speaker;  // speaker key; empty when the line keeps the previous line's speaker
-    int index = 0;        // translation index (languages 3 to 6)
-    int demo_index = 0;   // the demo edition's index where it differs, else 0
-    std::string fixed;    // a text shown the same in every language (dots, the smiley), else empty
+    std::string speaker;                   // speaker key; empty when the line keeps the previous line's speaker
+    int index = 0;                         // translation index (languages 3 to 6)
+    int demo_index = 0;                    // the demo edition's index where it differs, else 0
+    std::string fixed;                     // a text shown the same in every language (dots, the smiley), else empty
     std::array<std::string, 3> text;       // the line's own texts, languages 0 to 2
     std::array<std::string, 3> text_demo;  // the demo edition's own texts where it differs
 };
@@ -76,7 +76,7 @@ public:
 private:
     friend class TextLoader;
     std::map<int, std::vector<DialogLine>> conversations_;
-    std::array<std::vector<std::string>, language_count> translations_;  // 500 each, 3..6 filled
+    std::array<std::vector<std::string>, language_count> translations_;          // 500 each, 3..6 filled
     std::array<std::array<std::string, ui_text_count + 1>, language_count> ui_;  // caller or table text
     std::map<std::string, std::array<std::string, language_count>> labels_;
     std::array<QuizSheet, language_count> quiz_;

@@ -85,11 +85,11 @@ void sc_script_utama::prepare_scene(const std::string& name) {
         invoke("invoke_delay_munculkan_cursor", 1);
     } else if (name == scene_names::rumah_rizud) {
         set_active(Camera_ngeliatin_ibu_dan_anak_1, true);
-        hide({Camera_ngeliatin_ibu_dan_anak_2, Camera_ngeliatin_ibu_dan_anak_3,
-              Camera_ngeliatin_anak_dan_prayer_hand_1, Camera_ngeliatin_anak_dan_prayer_hand_2,
-              Camera_ngeliatin_anak_dan_prayer_hand_3, Camera_ngeliatin_anak_dan_prayer_hand_4,
-              Camera_ngeliatin_anak_dan_prayer_hand_5, Camera_ngeliatin_anak_dan_prayer_hand_6, Camera_scene_kapak_1,
-              Camera_scene_kapak_2, Camera_scene_close_up_kaki_kanan, Camera_scene_close_up_kaki_kiri});
+        hide({Camera_ngeliatin_ibu_dan_anak_2, Camera_ngeliatin_ibu_dan_anak_3, Camera_ngeliatin_anak_dan_prayer_hand_1,
+              Camera_ngeliatin_anak_dan_prayer_hand_2, Camera_ngeliatin_anak_dan_prayer_hand_3,
+              Camera_ngeliatin_anak_dan_prayer_hand_4, Camera_ngeliatin_anak_dan_prayer_hand_5,
+              Camera_ngeliatin_anak_dan_prayer_hand_6, Camera_scene_kapak_1, Camera_scene_kapak_2,
+              Camera_scene_close_up_kaki_kanan, Camera_scene_close_up_kaki_kiri});
         hide({execution_panel(sc_Raycast), Panel_balanced_ball, batu_di_tangan_rizud, Panel_merah_camera});
         if (auto* t = Text_tengah_malam) t->text = ui_text(2);
         id_tekan_tombol_play = 1;
@@ -98,7 +98,8 @@ void sc_script_utama::prepare_scene(const std::string& name) {
     } else if (name == scene_names::ketemu_gembel) {
         hide_pointer();
         mother_and_child_cameras_off();
-        hide({camera_cutscene, Camera_memulai_teror_1, Camera_memulai_teror_2, Camera_ngeliatin_anak_dan_prayer_hand_1});
+        hide(
+            {camera_cutscene, Camera_memulai_teror_1, Camera_memulai_teror_2, Camera_ngeliatin_anak_dan_prayer_hand_1});
         hide({arah_panah_vidiru_berdiri_lunglai, execution_panel(sc_Raycast), Panel_balanced_ball, rizud,
               batu_di_tangan_rizud, cube_pendeteksi2x, kotak_ada_sepatu_di_kamar, arah_panah_anak_di_atas_kasur,
               pintu_kamar, Cube_dialog_ke_vidiru_habis_di_kapak, arah_panah_vidiru_tidur_di_kasur});

@@ -4,14 +4,41 @@
 
 namespace vid {
 
-Sequence sc_script_utama::proses_awal_game() { PENDING_OPERATION(); co_return; }
-Sequence sc_script_utama::proses_rizud_ngasih_kado() { PENDING_OPERATION(); co_return; }
-Sequence sc_script_utama::proses_buka_kado() { PENDING_OPERATION(); co_return; }
-Sequence sc_script_utama::proses_rizud_ngefoto1() { PENDING_OPERATION(); co_return; }
-Sequence sc_script_utama::proses_rizud_ngefoto2() { PENDING_OPERATION(); co_return; }
-Sequence sc_script_utama::proses_rizud_mulai_joget() { PENDING_OPERATION(); co_return; }
-Sequence sc_script_utama::proses_rizud_berhenti_joget() { PENDING_OPERATION(); co_return; }
-Sequence sc_script_utama::proses_rizud_lempar_batu() { PENDING_OPERATION(); co_return; }
-Sequence sc_script_utama::proses_rizud_lari() { PENDING_OPERATION(); co_return; }
+Sequence sc_script_utama::proses_awal_game() {
+    PENDING_OPERATION();
+    co_return;
+}
+Sequence sc_script_utama::proses_rizud_ngasih_kado() {
+    PENDING_OPERATION();
+    co_return;
+}
+Sequence sc_script_utama::proses_buka_kado() {
+    PENDING_OPERATION();
+    co_return;
+}
+Sequence sc_script_utama::proses_rizud_ngefoto1() {
+    PENDING_OPERATION();
+    co_return;
+}
+Sequence sc_script_utama::proses_rizud_ngefoto2() {
+    PENDING_OPERATION();
+    co_return;
+}
+Sequence sc_script_utama::proses_rizud_mulai_joget() {
+    PENDING_OPERATION();
+    co_return;
+}
+Sequence sc_script_utama::proses_rizud_berhenti_joget() {
+    PENDING_OPERATION();
+    co_return;
+}
+Sequence sc_script_utama::proses_rizud_lempar_batu() {
+    PENDING_OPERATION();
+    co_return;
+}
+Sequence sc_script_utama::proses_rizud_lari() {
+    PENDING_OPERATION();
+    co_return;
+}
 
 }  // namespace vid

@@ -118,15 +118,27 @@ void sc_script_utama::play_clip_once(AudioSource* source, int index) {
 }
 
 void sc_script_utama::hilangkan_semua_camera() {
-    for (GameObject* camera :
-         {camera_cutscene, Camera_ngeliatin_ibu_dan_anak_1, Camera_ngeliatin_ibu_dan_anak_2,
-          Camera_ngeliatin_ibu_dan_anak_3, Camera_memulai_teror_1, Camera_memulai_teror_2,
-          Camera_ngeliatin_anak_dan_prayer_hand_1, Camera_ngeliatin_anak_dan_prayer_hand_2,
-          Camera_ngeliatin_anak_dan_prayer_hand_3, Camera_ngeliatin_anak_dan_prayer_hand_4,
-          Camera_ngeliatin_anak_dan_prayer_hand_5, Camera_ngeliatin_anak_dan_prayer_hand_6,
-          Camera_cuma_lihat_kursi_roda, Camera_scene_kapak_1, Camera_scene_kapak_2,
-          Camera_scene_close_up_kaki_kanan, Camera_scene_close_up_kaki_kiri, Camera_scene_balance_ball_depan,
-          Camera_scene_balance_ball_samping, Camera_scene_habis_jalan, Camera_ngeliatin_balance_ball})
+    for (GameObject* camera : {camera_cutscene,
+                               Camera_ngeliatin_ibu_dan_anak_1,
+                               Camera_ngeliatin_ibu_dan_anak_2,
+                               Camera_ngeliatin_ibu_dan_anak_3,
+                               Camera_memulai_teror_1,
+                               Camera_memulai_teror_2,
+                               Camera_ngeliatin_anak_dan_prayer_hand_1,
+                               Camera_ngeliatin_anak_dan_prayer_hand_2,
+                               Camera_ngeliatin_anak_dan_prayer_hand_3,
+                               Camera_ngeliatin_anak_dan_prayer_hand_4,
+                               Camera_ngeliatin_anak_dan_prayer_hand_5,
+                               Camera_ngeliatin_anak_dan_prayer_hand_6,
+                               Camera_cuma_lihat_kursi_roda,
+                               Camera_scene_kapak_1,
+                               Camera_scene_kapak_2,
+                               Camera_scene_close_up_kaki_kanan,
+                               Camera_scene_close_up_kaki_kiri,
+                               Camera_scene_balance_ball_depan,
+                               Camera_scene_balance_ball_samping,
+                               Camera_scene_habis_jalan,
+                               Camera_ngeliatin_balance_ball})
         set_active(camera, false);
 }
 

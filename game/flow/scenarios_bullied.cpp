@@ -1,9 +1,9 @@
 // The scenarios of the school, where Rizud bullies Vidiru, ids 0 to 5.
 // Each scenario is a free coroutine over the director, one line per step (game/flow/steps.h).
+#include "engine/core/engine.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "game/actors/sc_gerakan_rizud.h"
-#include "engine/core/engine.h"
 #include "game/flow/scenarios.h"
 #include "game/flow/scene_names.h"
 #include "game/flow/steps.h"

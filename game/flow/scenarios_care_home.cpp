@@ -40,9 +40,9 @@ Sequence the_end(sc_script_utama& u) {
 
 void run_care_home_scenario(sc_script_utama& u, int id) {
     switch (id) {
-        case 0: arrival(u); return;
-        case 1: the_end(u); return;
-        default: return;
+    case 0: arrival(u); return;
+    case 1: the_end(u); return;
+    default: return;
     }
 }
 

@@ -1,8 +1,8 @@
 // The scenarios of the street where the car hits Vidiru, ids 0 and 1, and the accident itself.
 // Each scenario is a free coroutine over the director, one line per step (game/flow/steps.h).
+#include "engine/core/engine.h"
 #include "game/actors/sc_gerakan_kucing.h"
 #include "game/actors/sc_move_ke_target.h"
-#include "engine/core/engine.h"
 #include "game/flow/scenarios.h"
 #include "game/flow/scene_names.h"
 #include "game/flow/steps.h"

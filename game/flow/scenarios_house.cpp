@@ -32,8 +32,9 @@ void show_and_play(GameObject* effect) {
 Sequence eight_months_later(sc_script_utama& u) {
     u.id_play_1 = 1;
     co_await fade_out(u, 0.5);
-    caption(u, 3, {"8 months later\nDecember 24th", "8 bulan kemudian\n24 Desember", "8 месяцев спустя\n24 декабря",
-                   "8 meses depois\n24 de dezembro"});
+    caption(u, 3,
+            {"8 months later\nDecember 24th", "8 bulan kemudian\n24 Desember", "8 месяцев спустя\n24 декабря",
+             "8 meses depois\n24 de dezembro"});
     black(u);
     place(u, 0);
     wheelchair_stop(u);
@@ -113,7 +114,8 @@ Sequence balance_walk_runs(sc_script_utama& u) {
     co_await wait(0.25);
     if (auto* beam = u.sc_Balance_Code) {
         beam->mulai = true;
-        if (auto* ball = beam->bolanya ? beam->bolanya->get_component<Rigidbody>() : nullptr) ball->is_kinematic = false;
+        if (auto* ball = beam->bolanya ? beam->bolanya->get_component<Rigidbody>() : nullptr)
+            ball->is_kinematic = false;
     }
 }
 
@@ -156,14 +158,14 @@ Sequence balance_walk_won(sc_script_utama& u) {
 
 void run_house_scenario(sc_script_utama& u, int id) {
     switch (id) {
-        case 0: eight_months_later(u); return;
-        case 1: into_the_wheelchair(u); return;
-        case 2: at_the_dining_table(u); return;
-        case 22: balance_walk_offered(u); return;
-        case 23: balance_walk_runs(u); return;
-        case 24: helped_up(u); return;
-        case 25: balance_walk_won(u); return;
-        default: PENDING_OPERATION();
+    case 0: eight_months_later(u); return;
+    case 1: into_the_wheelchair(u); return;
+    case 2: at_the_dining_table(u); return;
+    case 22: balance_walk_offered(u); return;
+    case 23: balance_walk_runs(u); return;
+    case 24: helped_up(u); return;
+    case 25: balance_walk_won(u); return;
+    default: PENDING_OPERATION();
     }
 }
 

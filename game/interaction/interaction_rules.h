@@ -18,7 +18,7 @@ class GameObject;
 class sc_raycast;
 
 struct RuleMatch {
-    std::string_view tag{};  // the tag the target must carry; empty: any
+    std::string_view tag{};   // the tag the target must carry; empty: any
     std::string_view name{};  // the target's name, or a part of it with `contains`; empty: any
     bool contains = false;
 };

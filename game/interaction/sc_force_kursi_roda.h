@@ -14,7 +14,7 @@ class sc_force_kursi_roda : public Component {
 public:
     Rigidbody* rb = nullptr;
     float pushForce = 10;
-    vec3 pushDirection{1, 0, 0};  // world space
+    vec3 pushDirection{1, 0, 0};         // world space
     BoxCollider* collidernya = nullptr;  // removed by the kick so the chair can fall free
     AudioSource* audio_ss_kursi_roda_jatoh = nullptr;
     AudioClip* suara_jatoh = nullptr;

@@ -3,10 +3,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/physics_world.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/image.h"
 #include "engine/render/material_library.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/actors/sc_gerakan_ibu.h"
 #include "game/actors/sc_gerakan_the_davide_voda.h"
 #include "game/dialog/sc_isi_dialog.h"
@@ -94,10 +94,10 @@ void sc_raycast::invoke_test() {
     if (sc_Gerakan_The_Davide_Voda) set_by_name(sc_Gerakan_The_Davide_Voda, "kemunculan_panel_eksekusi", false);
     GameObject* third = benda2x_ditaruh.size() > 2 ? benda2x_ditaruh[2] : nullptr;
     GameObject* fourth = benda2x_ditaruh.size() > 3 ? benda2x_ditaruh[3] : nullptr;
-    for (GameObject* o : {image_progressbar, Button_interact, Panel_pilihan_kertas_PR, pensil_di_tangan,
-                          sendok_di_tangan, garpu_di_tangan, third, fourth, Cube_deteksi_depan_wastafel,
-                          iphone7_di_tangan, kapak_di_tangan_player, kaki_kanan_hijau, kaki_kiri_hijau,
-                          Panel_sosial_media})
+    for (GameObject* o :
+         {image_progressbar, Button_interact, Panel_pilihan_kertas_PR, pensil_di_tangan, sendok_di_tangan,
+          garpu_di_tangan, third, fourth, Cube_deteksi_depan_wastafel, iphone7_di_tangan, kapak_di_tangan_player,
+          kaki_kanan_hijau, kaki_kiri_hijau, Panel_sosial_media})
         set_active(o, false);
 }
 
@@ -134,7 +134,8 @@ void sc_raycast::kena_tag() {
 void sc_raycast::hilangkan_kena_tag() {
     if (sc_Script_Utama && sc_Script_Utama->ada_dialog) return;
     set_active(crosshair, true);
-    if (sc_Isi_Dialog && sc_Isi_Dialog->img_crosshair) sc_Isi_Dialog->img_crosshair->sprite = sc_Isi_Dialog->sp_crosshair;
+    if (sc_Isi_Dialog && sc_Isi_Dialog->img_crosshair)
+        sc_Isi_Dialog->img_crosshair->sprite = sc_Isi_Dialog->sp_crosshair;
     nama_interact.clear();
     set_text(text_e_to_intract, "");
     set_text(nama_interaksinya, "");
@@ -216,7 +217,8 @@ void sc_raycast::taruh_benda(int id) {
     if (id < 1 || i >= benda2x_ditaruh.size() || i >= lokasi_benda_ditaruh.size()) return;
     GameObject* item = benda2x_ditaruh[i];
     GameObject* marker = lokasi_benda_ditaruh[i];
-    if (item && marker) item->transform.set_position_and_rotation(marker->transform.position(), marker->transform.rotation());
+    if (item && marker)
+        item->transform.set_position_and_rotation(marker->transform.position(), marker->transform.rotation());
 }
 
 namespace {

@@ -28,8 +28,8 @@ class FirstPersonController;
 
 class sc_raycast : public Component {
 public:
-    float maxDistance = 0;  // reach in world units
-    std::string nama_interact;  // the name of what the player looks at; empty: nothing
+    float maxDistance = 0;         // reach in world units
+    std::string nama_interact;     // the name of what the player looks at; empty: nothing
     GameObject* target = nullptr;  // what the interaction acts on, found by that name
     GameObject* pintu_yg_diinterak = nullptr;
     GameObject* handle_pintu = nullptr;

@@ -57,8 +57,10 @@ void show_cursor_on_desktop() {
     if (on_desktop()) show_pointer();
 }
 // The plate on the table wears its variants through the props' own material switcher.
-void plate_variant(R& r, int v) { call_by_name(r.pensil_di_meja ? r.pensil_di_meja->get_component("sc_ganti_material") : nullptr,
-                                               "ganti_mat_piring_soto", {v}); }
+void plate_variant(R& r, int v) {
+    call_by_name(r.pensil_di_meja ? r.pensil_di_meja->get_component("sc_ganti_material") : nullptr,
+                 "ganti_mat_piring_soto", {v});
+}
 void own_switch(O& o, const char* op, std::initializer_list<Json> args = {}) {
     call_by_name(o.get_component("sc_ganti_material"), op, args);
 }
@@ -77,31 +79,44 @@ void cutlery(R& r, O& t, O* on_table, O* in_hand) {
 }
 
 const InteractionRule rules[] = {
-    {"1 look at a cut-scene", {.name = "Cube"}, nullptr, [](R& r, O& t) {
+    {"1 look at a cut-scene",
+     {.name = "Cube"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.memunculkan_camera_cutscene(1);
      }},
-    {"2 someone to talk to", {.tag = "dialog"}, nullptr, [](R& r, O& t) {
+    {"2 someone to talk to",
+     {.tag = "dialog"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          on_director(r, [](sc_script_utama& u) { u.munculkan_dialognya(); });
          freeze(r);
          r.hilangkan_crosshair();
      }},
-    {"3 a door at home", {.tag = "pintu"}, [](R& r, O&) { return in_scene(r, scene_names::game_rumah_vidiru); },
+    {"3 a door at home",
+     {.tag = "pintu"},
+     [](R& r, O&) { return in_scene(r, scene_names::game_rumah_vidiru); },
      [](R& r, O& t) {
          r.handle_pintu = &t;
          r.pintu_yg_diinterak = r.id_karakter == 1 ? &t : t.parent();
          untag(t);
          r.proses_buka_pintu();
      }},
-    {"3b the bedroom door a year later", {.tag = "pintu", .name = "pintu_kamar"},
-     [](R& r, O&) { return in_scene(r, scene_names::game_rumah_vidiru_ke_2); }, [](R& r, O& t) {
+    {"3b the bedroom door a year later",
+     {.tag = "pintu", .name = "pintu_kamar"},
+     [](R& r, O&) { return in_scene(r, scene_names::game_rumah_vidiru_ke_2); },
+     [](R& r, O& t) {
          untag(t);
          set_aksi(&t, 1);
          AudioSource* own = t.get_component<AudioSource>();
          if (own && r.suara_klipnya.size() > 1 && r.suara_klipnya[1]) own->play_once(r.suara_klipnya[1]);
      }},
-    {"4 the homework book", {.name = "buku_tulis_kebuka"}, nullptr, [](R& r, O& t) {
+    {"4 the homework book",
+     {.name = "buku_tulis_kebuka"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          show(r.Panel_pilihan_kertas_PR);
          r.clip(0);
@@ -109,32 +124,51 @@ const InteractionRule rules[] = {
          freeze(r);
          hide(r.pensil_di_tangan);
      }},
-    {"5 the pencil", {.name = "pensil_di_meja"}, nullptr, [](R& r, O& t) {
+    {"5 the pencil",
+     {.name = "pensil_di_meja"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          tag(r.buku_tulis_kebuka, "benda");
          hide(r.pensil_di_meja);
          show(r.pensil_di_tangan);
          r.clip(0);
      }},
-    {"6 the spoon", {.name = "sendok_di_meja"}, nullptr,
+    {"6 the spoon",
+     {.name = "sendok_di_meja"},
+     nullptr,
      [](R& r, O& t) { cutlery(r, t, r.sendok_di_meja, r.sendok_di_tangan); }},
-    {"7 the fork", {.name = "garpu_di_meja"}, nullptr,
+    {"7 the fork",
+     {.name = "garpu_di_meja"},
+     nullptr,
      [](R& r, O& t) { cutlery(r, t, r.garpu_di_meja, r.garpu_di_tangan); }},
-    {"8 a spoonful of fried rice", {.name = "nasi_goreng"}, nullptr, [](R& r, O& t) {
+    {"8 a spoonful of fried rice",
+     {.name = "nasi_goreng"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.proses_nyuapin_nasi_goreng();
          r.play_audio_panjang_sekali(r.audioSource_singkat, 1);
      }},
-    {"9 the medicine", {.name = "obat2xan"}, nullptr, [](R& r, O& t) {
+    {"9 the medicine",
+     {.name = "obat2xan"},
+     nullptr,
+     [](R& r, O& t) {
          t.set_active(false);
          tag(r.gelas_ada_isinya, "benda");
          r.clip(0);
      }},
-    {"10 the glass of water", {.name = "gelas_ada_isinya"}, nullptr, [](R& r, O&) {
+    {"10 the glass of water",
+     {.name = "gelas_ada_isinya"},
+     nullptr,
+     [](R& r, O&) {
          r.proses_minum_obat();
          r.play_audio_panjang_sekali(r.audioSource_singkat, 2);
      }},
-    {"11 the used spoon", {.name = "sendok_udah_makan"}, nullptr, [](R& r, O& t) {
+    {"11 the used spoon",
+     {.name = "sendok_udah_makan"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          O* marker = item(r.lokasi_benda_ditaruh, 2);
          if (O* fifth = item(r.benda2x_ditaruh, 4); fifth && marker)
@@ -144,14 +178,20 @@ const InteractionRule rules[] = {
          scenario(r, 3);
          r.clip(4);
      }},
-    {"12 the plate to the sink", {.name = "lokasi_piring_habis_makan"}, nullptr, [](R& r, O& t) {
+    {"12 the plate to the sink",
+     {.name = "lokasi_piring_habis_makan"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          call_by_name(director(r), "rizud_muncul");
          r.ganti_material_piring(2);
          scenario(r, 5);
          r.clip(4);
      }},
-    {"13 the phone in the bedroom", {.name = "iphone7_di_kamar"}, nullptr, [](R& r, O& t) {
+    {"13 the phone in the bedroom",
+     {.name = "iphone7_di_kamar"},
+     nullptr,
+     [](R& r, O& t) {
          r.desktop_mode(0);
          untag(t);
          t.set_active(false);
@@ -161,7 +201,10 @@ const InteractionRule rules[] = {
          r.clip(0);
          show_cursor_on_desktop();
      }},
-    {"14 a leg for the axe", {.tag = "kaki"}, nullptr, [](R& r, O& t) {
+    {"14 a leg for the axe",
+     {.tag = "kaki"},
+     nullptr,
+     [](R& r, O& t) {
          r.desktop_mode(0);
          untag(t);
          r.clip(0);
@@ -172,14 +215,20 @@ const InteractionRule rules[] = {
          }
          if (t.name == "mixamorig:RightLeg") r.proses_munculkan_skenarionya(0);
      }},
-    {"15 a cut-off leg", {.name = "_dah_putus", .contains = true}, nullptr, [](R& r, O& t) {
+    {"15 a cut-off leg",
+     {.name = "_dah_putus", .contains = true},
+     nullptr,
+     [](R& r, O& t) {
          tag(object_by_name(antagonist(r), "kantong_3"), "benda");
          t.set_active(false);
          show(kaki_putus_di_tangan(r));
          r.item_dibalikin += 1;
          r.clip(0);
      }},
-    {"16 the sack", {.name = "kantong_3"}, nullptr, [](R& r, O& t) {
+    {"16 the sack",
+     {.name = "kantong_3"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.clip(0);
          if (r.item_dibalikin == 2) {
@@ -199,32 +248,47 @@ const InteractionRule rules[] = {
              r.task_with_text(26);
          }
      }},
-    {"17 Rizud's left leg", {.name = "kaki_kiri_rizud_fix"}, nullptr, [](R& r, O& t) {
+    {"17 Rizud's left leg",
+     {.name = "kaki_kiri_rizud_fix"},
+     nullptr,
+     [](R& r, O& t) {
          t.set_active(false);
          show(kaki_putus_di_tangan(r));
          show(r.kaki_kiri_hijau);
          r.clip(0);
      }},
-    {"18 Rizud's right leg", {.name = "kaki_kanan_rizud_fix"}, nullptr, [](R& r, O& t) {
+    {"18 Rizud's right leg",
+     {.name = "kaki_kanan_rizud_fix"},
+     nullptr,
+     [](R& r, O& t) {
          t.set_active(false);
          show(kaki_putus_di_tangan(r));
          show(r.kaki_kanan_hijau);
          r.clip(0);
      }},
-    {"19 Vidiru's right leg", {.name = "mixamorig_RightLeg_vidiru"}, nullptr, [](R& r, O& t) {
+    {"19 Vidiru's right leg",
+     {.name = "mixamorig_RightLeg_vidiru"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          freeze(r);
          on_director(r, [](sc_script_utama& u) { show(u.Camera_scene_close_up_kaki_kanan); });
          r.clip(0);
      }},
-    {"20 the green right leg", {.name = "kaki_kanan_hijau"}, nullptr, [](R& r, O& t) {
+    {"20 the green right leg",
+     {.name = "kaki_kanan_hijau"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          own_switch(t, "ganti_mat_kaki_hijau");
          tag(object_by_name(antagonist(r), "kaki_kiri_rizud"), "benda");
          hide(kaki_putus_di_tangan(r));
          r.clip(0);
      }},
-    {"21 the green left leg", {.name = "kaki_kiri_hijau"}, nullptr, [](R& r, O& t) {
+    {"21 the green left leg",
+     {.name = "kaki_kiri_hijau"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          hide(kaki_putus_di_tangan(r));
          own_switch(t, "ganti_mat_kaki_hijau");
@@ -233,21 +297,32 @@ const InteractionRule rules[] = {
          scenario(r, 19);
          r.clip(0);
      }},
-    {"22 Vidiru after the axe", {.name = "Cube_dialog_ke_vidiru_habis_di_kapak"}, nullptr, [](R& r, O& t) {
+    {"22 Vidiru after the axe",
+     {.name = "Cube_dialog_ke_vidiru_habis_di_kapak"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.hilangkan_crosshair();
          r.hilangkan_kena_tag();
          freeze(r);
          r.conversation(15);
      }},
-    {"23 the empty wheelchair", {.name = "kursi_roda_tanpa_orang"}, nullptr,
+    {"23 the empty wheelchair",
+     {.name = "kursi_roda_tanpa_orang"},
+     nullptr,
      [](R& r, O&) { r.proses_tendang_kursi_roda(); }},
-    {"24 the vending machine", {.name = "mesin_vending"}, nullptr, [](R& r, O& t) {
+    {"24 the vending machine",
+     {.name = "mesin_vending"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          hide(r.pensil_di_tangan);
          r.proses_interak_vending();
      }},
-    {"25 a soda can", {.name = "kaleng_soda_di_mesin"}, nullptr, [](R& r, O& t) {
+    {"25 a soda can",
+     {.name = "kaleng_soda_di_mesin"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          t.set_active(false);
          r.clip(0);
@@ -262,45 +337,64 @@ const InteractionRule rules[] = {
              r.jml_sendok_garpu = 2;
          }
      }},
-    {"26 Vedez the scavenger", {.name = "vedez_gembel"}, nullptr, [](R& r, O& t) {
+    {"26 Vedez the scavenger",
+     {.name = "vedez_gembel"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.hilangkan_crosshair();
          r.desktop_mode(1);
          if (r.jml_sendok_garpu == 1) r.conversation(38);
          if (r.jml_sendok_garpu == 2) scenario(r, 4);
      }},
-    {"27 mother's cat", {.name = "kucing_ibu"}, nullptr, [](R& r, O& t) {
+    {"27 mother's cat",
+     {.name = "kucing_ibu"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.hilangkan_crosshair();
          r.desktop_mode(0);
          r.conversation(43);
          hide(r.pensil_di_tangan);
          O* by = on_handheld() ? r.gelas_ada_isinya : r.piring_kotor;
-         if (r.iphone7_di_tangan && by) r.iphone7_di_tangan->transform.local_position =
-             vec3(r.iphone7_di_tangan->transform.local_position.x, 0, by->transform.local_position.z);
+         if (r.iphone7_di_tangan && by)
+             r.iphone7_di_tangan->transform.local_position =
+                 vec3(r.iphone7_di_tangan->transform.local_position.x, 0, by->transform.local_position.z);
      }},
-    {"28 the folding chair", {.name = "kursi_lipat_di_kamar"}, nullptr, [](R& r, O& t) {
+    {"28 the folding chair",
+     {.name = "kursi_lipat_di_kamar"},
+     nullptr,
+     [](R& r, O& t) {
          show(r.buku_tulis_kebuka);
          untag(t);
          r.task_with_text(27);
          tag(r.sendok_di_tangan, "benda");
          r.director_clip(0);
      }},
-    {"29 the food cover", {.name = "tudung_saji"}, nullptr, [](R& r, O&) {
+    {"29 the food cover",
+     {.name = "tudung_saji"},
+     nullptr,
+     [](R& r, O&) {
          hide(r.sendok_di_tangan);
          show(r.garpu_di_tangan);
          tag(r.nasi_goreng, "benda");
          r.task_with_text(28);
          r.director_clip(4);
      }},
-    {"30 the stack of plates", {.name = "piring_tumpukan"}, nullptr, [](R& r, O& t) {
+    {"30 the stack of plates",
+     {.name = "piring_tumpukan"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          show(r.pensil_di_meja);
          plate_variant(r, 0);
          tag(r.tumpukan_piring_kotor, "benda");
          r.director_clip(1);
      }},
-    {"31 the rice cooker's lid", {.name = "rice_cooker_2"}, nullptr, [](R& r, O& t) {
+    {"31 the rice cooker's lid",
+     {.name = "rice_cooker_2"},
+     nullptr,
+     [](R& r, O& t) {
          r.clip(3);
          untag(t);
          if (r.buka_rice_cooker) {
@@ -311,28 +405,40 @@ const InteractionRule rules[] = {
              r.proses_buka_rice_cooker();
          }
      }},
-    {"32 rice from the cooker", {.name = "rice_cooker_1"}, nullptr, [](R& r, O& t) {
+    {"32 rice from the cooker",
+     {.name = "rice_cooker_1"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          plate_variant(r, 1);
          tag(r.kaki_kanan_hijau, "benda");
          tag(r.tumpukan_piring_kotor, "benda");
          r.director_clip(4);
      }},
-    {"33 tofu and tempeh", {.name = "kumpulan_tahu_tempe"}, nullptr, [](R& r, O& t) {
+    {"33 tofu and tempeh",
+     {.name = "kumpulan_tahu_tempe"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          own_switch(t, "ganti_mat_kumpulan_tempe", {0});
          plate_variant(r, 2);
          tag(r.kapak_di_tangan_player, "benda");
          r.director_clip(4);
      }},
-    {"34 the soup bowl", {.name = "mangkok_berkuah"}, nullptr, [](R& r, O& t) {
+    {"34 the soup bowl",
+     {.name = "mangkok_berkuah"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          plate_variant(r, 3);
          show(r.kaki_kiri_hijau);
          tag(r.kaki_kiri_hijau, "benda");
          r.director_clip(4);
      }},
-    {"35 the soto on the table", {.name = "piring_ada_nasi_soto_di_meja"}, nullptr, [](R& r, O& t) {
+    {"35 the soto on the table",
+     {.name = "piring_ada_nasi_soto_di_meja"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          own_switch(t, "ganti_mat_piring_soto_di_meja");
          hide(r.pensil_di_meja);
@@ -341,13 +447,19 @@ const InteractionRule rules[] = {
          show(r.mixamorig_LeftLeg_vidiru);
          r.director_clip(1);
      }},
-    {"36 the empty plate on the table", {.name = "piring_habis_makan_di_mejax"}, nullptr, [](R& r, O& t) {
+    {"36 the empty plate on the table",
+     {.name = "piring_habis_makan_di_mejax"},
+     nullptr,
+     [](R& r, O& t) {
          t.set_active(false);
          show(r.iphone7_di_tangan);
          show(r.mixamorig_LeftLeg_vidiru);
          r.director_clip(5);
      }},
-    {"37 the empty plate into the sink", {.name = "piring_habis_makan_di_wastafel"}, nullptr, [](R& r, O& t) {
+    {"37 the empty plate into the sink",
+     {.name = "piring_habis_makan_di_wastafel"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          own_switch(t, "ganti_mat_piring_di_wastafel");
          hide(r.iphone7_di_tangan);
@@ -356,7 +468,10 @@ const InteractionRule rules[] = {
          r.cek_rapiin_meja();
          tag(r.garpu_di_tangan, "benda");
      }},
-    {"38 the second food cover", {.name = "tudung_saji_2"}, nullptr, [](R& r, O& t) {
+    {"38 the second food cover",
+     {.name = "tudung_saji_2"},
+     nullptr,
+     [](R& r, O& t) {
          r.director_clip(4);
          untag(t);
          t.set_active(false);
@@ -365,7 +480,10 @@ const InteractionRule rules[] = {
          r.cek_rapiin_meja();
          tag(r.sendok_di_tangan, "Untagged");
      }},
-    {"39 a word with mother", {.name = "Cube_ngobrol_ibu"}, nullptr, [](R& r, O& t) {
+    {"39 a word with mother",
+     {.name = "Cube_ngobrol_ibu"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.hilangkan_crosshair();
          r.desktop_mode(0);
@@ -373,13 +491,19 @@ const InteractionRule rules[] = {
          conversation_by_counter(r, level, 45, 46);
          if (auto* m = mother(r); m && !m->head_aim.empty() && m->head_aim[0]) m->head_aim[0]->weight = 1;
      }},
-    {"40 the bathroom door", {.name = "pintu_kamar_mandi"}, nullptr, [](R& r, O& t) {
+    {"40 the bathroom door",
+     {.name = "pintu_kamar_mandi"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.desktop_mode(0);
          scenario(r, 2);
          r.hide_task();
      }},
-    {"41 the wardrobe", {.name = "lemari"}, nullptr, [](R& r, O& t) {
+    {"41 the wardrobe",
+     {.name = "lemari"},
+     nullptr,
+     [](R& r, O& t) {
          if (r.text_e_to_intract) r.text_e_to_intract->text.clear();
          untag(t);
          r.hilangkan_kena_tag();
@@ -387,13 +511,19 @@ const InteractionRule rules[] = {
          r.hide_task();
          r.conversation(47);
      }},
-    {"42 the fridge", {.name = "kulkas_ada_isinya_pintu"}, nullptr, [](R& r, O& t) {
+    {"42 the fridge",
+     {.name = "kulkas_ada_isinya_pintu"},
+     nullptr,
+     [](R& r, O& t) {
          r.clip(4);
          untag(t);
          if (r.jml_suapan == 0) set_aksi(&t, 1);
          if (r.jml_suapan == 1) set_aksi(&t, 2);
      }},
-    {"43 the chocolate bar", {.name = "cokelat_batang"}, nullptr, [](R& r, O& t) {
+    {"43 the chocolate bar",
+     {.name = "cokelat_batang"},
+     nullptr,
+     [](R& r, O& t) {
          r.clip(0);
          t.set_active(false);
          on_director(r, [](sc_script_utama& u) {
@@ -406,25 +536,37 @@ const InteractionRule rules[] = {
              r.jml_suapan = 1;
          }
      }},
-    {"44 the shoe box", {.name = "kotak_ada_sepatu_di_kamar"}, nullptr, [](R& r, O& t) {
+    {"44 the shoe box",
+     {.name = "kotak_ada_sepatu_di_kamar"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.proses_masukkan_cokelat_ke_kotak();
          r.hide_task();
      }},
-    {"45 another word with mother", {.name = "Cube_ngobrol_ibu2"}, nullptr, [](R& r, O& t) {
+    {"45 another word with mother",
+     {.name = "Cube_ngobrol_ibu2"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.hilangkan_crosshair();
          r.desktop_mode(0);
          r.conversation(48);
      }},
-    {"46 the shop door", {.name = "Cube_deteksi_ruko"}, nullptr, [](R& r, O& t) {
+    {"46 the shop door",
+     {.name = "Cube_deteksi_ruko"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.ganti_mat_pintu_ruko(1);
          r.play_audio_panjang_sekali(r.audioSource_singkat, 3);
          r.hide_task();
          on_director(r, [](sc_script_utama& u) { tag(u.cube_pendeteksi2x, "benda"); });
      }},
-    {"47 a stone of the fence", {.name = "cube_pagar_rumah", .contains = true}, nullptr, [](R& r, O& t) {
+    {"47 a stone of the fence",
+     {.name = "cube_pagar_rumah", .contains = true},
+     nullptr,
+     [](R& r, O& t) {
          r.desktop_mode(0);
          on_director(r, [&](sc_script_utama& u) {
              for (char d = '1'; d <= '6'; ++d)
@@ -433,7 +575,10 @@ const InteractionRule rules[] = {
          scenario(r, 5);
          on_director(r, [](sc_script_utama& u) { hide(u.pintu_kamar); });
      }},
-    {"48 Vedez after the saw", {.name = "orang_vedez_gembel_habis_digergaji"}, nullptr, [](R& r, O& t) {
+    {"48 Vedez after the saw",
+     {.name = "orang_vedez_gembel_habis_digergaji"},
+     nullptr,
+     [](R& r, O& t) {
          untag(t);
          r.hilangkan_crosshair();
          on_director(r, [](sc_script_utama& u) {

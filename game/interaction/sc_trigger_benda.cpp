@@ -56,14 +56,18 @@ void sc_trigger_benda::on_trigger_enter(Collider& other) {
         call_by_name(gerakan_Player, "ganti_material_luka_kanan", {id_kena_kapak});
         if (store().get_string("demo") == "ya" && id_kena_kapak == 3)
             call_by_name(sc_Gerakan_The_Davide_Voda, "fungsi_tombol_skip_eksekusi_kapak");
-        if (id_kena_kapak == 7) proses_akhir_kapak(0);
-        else proses_habis_kena_kapak(1, &o);
+        if (id_kena_kapak == 7)
+            proses_akhir_kapak(0);
+        else
+            proses_habis_kena_kapak(1, &o);
     } else if (o.name == left_leg) {
         if (efek_kaki_kena_kapak_kiri) efek_kaki_kena_kapak_kiri->play();
         hit_step();
         call_by_name(gerakan_Player, "ganti_material_luka_kiri", {id_kena_kapak});
-        if (id_kena_kapak == 7) proses_akhir_kapak(1);
-        else proses_habis_kena_kapak(2, &o);
+        if (id_kena_kapak == 7)
+            proses_akhir_kapak(1);
+        else
+            proses_habis_kena_kapak(2, &o);
     }
 }
 

@@ -15,7 +15,7 @@ class sc_gerakan_the_davide_voda;
 
 class sc_trigger_benda : public Component {
 public:
-    MeshRenderer* mesh_bendanya = nullptr;  // a sack when its object's name has "kantong" in it
+    MeshRenderer* mesh_bendanya = nullptr;   // a sack when its object's name has "kantong" in it
     MeshRenderer* mesh_targetnya = nullptr;  // see-through until the awaited item arrives
     Material* mat_transparan = nullptr;
     Material* mat_normal = nullptr;

@@ -49,9 +49,14 @@ constexpr Checkpoint checkpoints[] = {
 
 // The test buttons, by id; New Game goes through id 1.
 constexpr const char* test_scenes[] = {
-    scene_names::menu_utama,        scene_names::dibully_di_awal,      scene_names::ditabrak,
-    scene_names::game_rumah_vidiru, scene_names::game_rumah_vidiru_ke_2, scene_names::rumah_rizud,
-    scene_names::ketemu_gembel,     scene_names::panti,
+    scene_names::menu_utama,
+    scene_names::dibully_di_awal,
+    scene_names::ditabrak,
+    scene_names::game_rumah_vidiru,
+    scene_names::game_rumah_vidiru_ke_2,
+    scene_names::rumah_rizud,
+    scene_names::ketemu_gembel,
+    scene_names::panti,
 };
 
 constexpr const char* checkpoint_caption = "Pilih cekpoint jika terjadi \"bug\"";
@@ -161,7 +166,9 @@ void sc_main_menu::show_only_panel(GameObject* panel) {
 void sc_main_menu::start_fade_out() { fade_out_musik = true; }
 
 // The UI text table's entry first, then for languages 0 to 3 the menu's own caption.
-void sc_main_menu::set_caption(Text* label, int ui_text_id) { ::vid::set_caption(label, sc_Isi_Dialog_Terjemahan_Lain, ui_text_id); }
+void sc_main_menu::set_caption(Text* label, int ui_text_id) {
+    ::vid::set_caption(label, sc_Isi_Dialog_Terjemahan_Lain, ui_text_id);
+}
 
 void sc_main_menu::munculkan_peringatan(int id) {
     id_play = id;

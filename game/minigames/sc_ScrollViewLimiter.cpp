@@ -108,7 +108,8 @@ void sc_ScrollViewLimiter::fungsi_bales_komen() {
     play_click();
     set_active(Panel_tanya_balas_komen, false);
     set_active(Image_vidiru_balas_komen, true);
-    with(scrollRect, [](ScrollView& s) { with(s.content, [](RectLayout& r) { r.anchored_position = vec2(0, 2300); }); });
+    with(scrollRect,
+         [](ScrollView& s) { with(s.content, [](RectLayout& r) { r.anchored_position = vec2(0, 2300); }); });
     awal_ketik_balasan();
 }
 

@@ -51,7 +51,8 @@ void sc_balance_code::start_balance() {
     rotationAmount = rng().range(0, 2) == 0 ? drift_for(tingkat_kesulitan) : -drift_for(tingkat_kesulitan);
     if (bolanya) with(bolanya->get_component<Rigidbody>(), [](Rigidbody& r) { r.is_kinematic = true; });
     set_caption(Text_seimbangkan_bola_P, sc_Isi_Dialog_Terjemahan_Lain, on_desktop() ? 23 : 24);
-    with(lok_batang_keseimbangan, [&](GameObject& reference) { transform().set_rotation(reference.transform.rotation()); });
+    with(lok_batang_keseimbangan,
+         [&](GameObject& reference) { transform().set_rotation(reference.transform.rotation()); });
     if (on_handheld()) {
         for (Image* hint : {Image_mouse_klik_kiri, Image_mouse_klik_kanan})
             if (hint) set_active(&hint->game_object(), false);

@@ -17,7 +17,7 @@ class sc_script_utama;
 
 class sc_linedrawer : public Component {
 public:
-    LineRenderer* lineRend = nullptr;  // the rubber band, from the last fixed point to the pointer
+    LineRenderer* lineRend = nullptr;       // the rubber band, from the last fixed point to the pointer
     std::vector<LineRenderer*> garis2xnya;  // stitch k joins target k and target k + 1
     Camera* camera_jahit = nullptr;
     float startMousePos_x = 0;

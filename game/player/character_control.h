@@ -16,10 +16,10 @@ public:
     float runningSpeed = 11.5f;  // while left Shift is held
     float gravity = 20;
     GameObject* playerCamera = nullptr;
-    float lookSpeed = 2;     // degrees per unit of look input
-    float lookXLimit = 45;   // pitch limit, up and down
-    vec2 RunAxis{0.0f};      // x strafe, y forward, each -1..1
-    vec2 LookAxis{0.0f};     // this frame's drag, screen pixels with y up
+    float lookSpeed = 2;    // degrees per unit of look input
+    float lookXLimit = 45;  // pitch limit, up and down
+    vec2 RunAxis{0.0f};     // x strafe, y forward, each -1..1
+    vec2 LookAxis{0.0f};    // this frame's drag, screen pixels with y up
     CharacterController* characterController = nullptr;
     vec3 moveDirection{0.0f};  // units per second; y is the vertical speed
     float rotationX = 0;

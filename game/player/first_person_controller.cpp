@@ -14,26 +14,25 @@ void FirstPersonController::start() {
 // Mode 0 leaves a creep of look (0.001) rather than none.
 void FirstPersonController::bisa_gerak(int mode) {
     switch (mode) {
-        case 0:
-            MoveSpeed = SprintSpeed = 0;
-            RotationSpeed = 0.001f;
-            break;
-        case 1:
-            MoveSpeed = SprintSpeed = 0;
-            RotationSpeed = kec_mousenya;
-            break;
-        case 2:
-            MoveSpeed = 4;
-            SprintSpeed = 6;
-            RotationSpeed = kec_mousenya;
-            break;
-        case 3:
-            MoveSpeed = 4;
-            SprintSpeed = 6;
-            RotationSpeed = 0.001f;
-            break;
-        default:
-            break;
+    case 0:
+        MoveSpeed = SprintSpeed = 0;
+        RotationSpeed = 0.001f;
+        break;
+    case 1:
+        MoveSpeed = SprintSpeed = 0;
+        RotationSpeed = kec_mousenya;
+        break;
+    case 2:
+        MoveSpeed = 4;
+        SprintSpeed = 6;
+        RotationSpeed = kec_mousenya;
+        break;
+    case 3:
+        MoveSpeed = 4;
+        SprintSpeed = 6;
+        RotationSpeed = 0.001f;
+        break;
+    default: break;
     }
     store().set_int("bisa_gerak", mode);
 }

@@ -38,7 +38,8 @@ void setting_player::awake() {
         return;
     }
     id_perangkat = 1;
-    for (GameObject* o : {TouchScreen, analog, PlayerGame_HP, Camera_HP, Button_run, Button_pause}) set_active(o, false);
+    for (GameObject* o : {TouchScreen, analog, PlayerGame_HP, Camera_HP, Button_run, Button_pause})
+        set_active(o, false);
     if (raycastnya && Camera_PC) raycastnya->set_parent(Camera_PC, false);
     if (in_house(scene())) {
         set_local_height(PlayerCameraRoot, 1.8f);
@@ -100,9 +101,8 @@ void setting_player::hilang_munculkan_playernya(bool aktif) {
     if (!in_house(scene())) return;
     set_active(kursi_roda_tanpa_orang, aktif);
     if (aktif) {
-        with(sc_Untuk_Suara_Tabrak, [](sc_untuk_suara_tabrak& s) {
-            with(s.audio_ss_singkat, [](AudioSource& a) { a.volume = 0; });
-        });
+        with(sc_Untuk_Suara_Tabrak,
+             [](sc_untuk_suara_tabrak& s) { with(s.audio_ss_singkat, [](AudioSource& a) { a.volume = 0; }); });
         set_active(player_dgn_kursi_roda, false);
     } else {
         set_active(player_dgn_kursi_roda, true);
@@ -113,9 +113,8 @@ void setting_player::hilang_munculkan_playernya(bool aktif) {
 }
 
 void setting_player::invoke_suara_kursi_roda_muncul() {
-    with(sc_Untuk_Suara_Tabrak, [](sc_untuk_suara_tabrak& s) {
-        with(s.audio_ss_singkat, [](AudioSource& a) { a.volume = 1; });
-    });
+    with(sc_Untuk_Suara_Tabrak,
+         [](sc_untuk_suara_tabrak& s) { with(s.audio_ss_singkat, [](AudioSource& a) { a.volume = 1; }); });
 }
 
 void setting_player::aktifkan_analog_touchscreen(bool aktif) {
@@ -128,10 +127,11 @@ void setting_player::aktifkan_analog_touchscreen(bool aktif) {
 void setting_player::ganti_posisi_the_davide_voda(int id) {
     set_active(the_davide_voda, true);
     GameObject* marker = id == 1 || id == 2 ? arah_panah_the_davide_voda_di_kamar
-                       : id == 3            ? arah_panah_the_davide_voda_kapak_kaki_kanan
+                         : id == 3          ? arah_panah_the_davide_voda_kapak_kaki_kanan
                                             : nullptr;
     if (the_davide_voda && marker)
-        the_davide_voda->transform.set_position_and_rotation(marker->transform.position(), marker->transform.rotation());
+        the_davide_voda->transform.set_position_and_rotation(marker->transform.position(),
+                                                             marker->transform.rotation());
 }
 
 void setting_player::munculkan_kursi_roda_vidiru_di_kamar() {

@@ -32,7 +32,7 @@ public:
     CharacterController* cc_characterController_HP = nullptr;
     CharacterControl* characterControl = nullptr;
     GameObject* Camera_PC = nullptr;
-    GameObject* Camera_HP = nullptr;  // carries a camera shake
+    GameObject* Camera_HP = nullptr;         // carries a camera shake
     GameObject* PlayerCameraRoot = nullptr;  // the desktop camera's pivot: its local height is the eye height
     GameObject* raycastnya = nullptr;
     GameObject* bagian_tangan = nullptr;  // hand-held props in front of the camera
@@ -46,7 +46,7 @@ public:
     GameObject* crosshair = nullptr;
 
     // --- wheelchairs, furniture and people ---
-    GameObject* player_dgn_kursi_roda = nullptr;  // the drivable wheelchair with Vidiru in it
+    GameObject* player_dgn_kursi_roda = nullptr;   // the drivable wheelchair with Vidiru in it
     GameObject* kursi_roda_tanpa_orang = nullptr;  // empty wheelchair that can be kicked
     GameObject* kursi_roda_tanpa_orang_tanpa_rigidbody = nullptr;
     GameObject* kursi_lipat_di_kamar = nullptr;

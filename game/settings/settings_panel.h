@@ -14,7 +14,7 @@ class Text;
 class settings_panel : public Component {
 public:
     GameObject* panel_settings = nullptr;
-    Slider* slider_master_volume = nullptr;    // percent
+    Slider* slider_master_volume = nullptr;  // percent
     Slider* slider_music_volume = nullptr;
     Slider* slider_effects_volume = nullptr;
     Slider* slider_look_sensitivity = nullptr;  // percent, 1 to 100

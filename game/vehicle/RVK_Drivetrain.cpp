@@ -58,7 +58,8 @@ void RVK_Drivetrain::step_engine() {
 void RVK_Drivetrain::step_steering(float steer) {
     const float reduction = 1.0f - 0.75f * fraction_of(speed, highSpeedSteerAngle);
     for (const auto& w : wheels)
-        with(engine_wheel(w), [&](WheelCollider& c) { c.steer_angle = w.isSteering ? w.steeringAngle * steer * reduction : 0.0f; });
+        with(engine_wheel(w),
+             [&](WheelCollider& c) { c.steer_angle = w.isSteering ? w.steeringAngle * steer * reduction : 0.0f; });
 }
 
 void RVK_Drivetrain::step_traction(float throttle, float brake) {
@@ -136,13 +137,20 @@ bool FieldCodec<RVK_DrivetrainWheel>::decode(const Json& j, RVK_DrivetrainWheel&
     for (auto& [key, value] : j.items()) {
         std::string why;
         bool ok = true;
-        if (key == "wheelTransform") ok = FieldCodec<GameObject*>::decode(value, w.wheelTransform, r, why);
-        else if (key == "wheelCollider") ok = FieldCodec<RVK_Wheel*>::decode(value, w.wheelCollider, r, why);
-        else if (key == "isSteering") ok = FieldCodec<bool>::decode(value, w.isSteering, r, why);
-        else if (key == "steeringAngle") ok = FieldCodec<float>::decode(value, w.steeringAngle, r, why);
-        else if (key == "isTraction") ok = FieldCodec<bool>::decode(value, w.isTraction, r, why);
-        else if (key == "isBrake") ok = FieldCodec<bool>::decode(value, w.isBrake, r, why);
-        else if (key == "isHandbrake") ok = FieldCodec<bool>::decode(value, w.isHandbrake, r, why);
+        if (key == "wheelTransform")
+            ok = FieldCodec<GameObject*>::decode(value, w.wheelTransform, r, why);
+        else if (key == "wheelCollider")
+            ok = FieldCodec<RVK_Wheel*>::decode(value, w.wheelCollider, r, why);
+        else if (key == "isSteering")
+            ok = FieldCodec<bool>::decode(value, w.isSteering, r, why);
+        else if (key == "steeringAngle")
+            ok = FieldCodec<float>::decode(value, w.steeringAngle, r, why);
+        else if (key == "isTraction")
+            ok = FieldCodec<bool>::decode(value, w.isTraction, r, why);
+        else if (key == "isBrake")
+            ok = FieldCodec<bool>::decode(value, w.isBrake, r, why);
+        else if (key == "isHandbrake")
+            ok = FieldCodec<bool>::decode(value, w.isHandbrake, r, why);
         else {
             error = "unknown key \"" + key + "\" in a wheel";
             return false;
@@ -159,8 +167,11 @@ bool FieldCodec<RVK_DrivetrainWheel>::decode(const Json& j, RVK_DrivetrainWheel&
 Json FieldCodec<RVK_DrivetrainWheel>::encode(const RVK_DrivetrainWheel& w) {
     return Json{{"wheelTransform", FieldCodec<GameObject*>::encode(w.wheelTransform)},
                 {"wheelCollider", FieldCodec<RVK_Wheel*>::encode(w.wheelCollider)},
-                {"isSteering", w.isSteering}, {"steeringAngle", w.steeringAngle}, {"isTraction", w.isTraction},
-                {"isBrake", w.isBrake}, {"isHandbrake", w.isHandbrake}};
+                {"isSteering", w.isSteering},
+                {"steeringAngle", w.steeringAngle},
+                {"isTraction", w.isTraction},
+                {"isBrake", w.isBrake},
+                {"isHandbrake", w.isHandbrake}};
 }
 
 VID_REGISTER(RVK_Drivetrain) {

@@ -12,10 +12,13 @@ namespace {
 // Half sizes of the unit shapes, as the shape meshes are built.
 vec3 shape_half_size(Shape s) {
     switch (s) {
-        case Shape::Box: case Shape::Sphere: return vec3(0.5f);
-        case Shape::Capsule: case Shape::Cylinder: return vec3(0.5f, 1, 0.5f);
-        case Shape::Plane: return vec3(5, 0, 5);
-        case Shape::Quad: case Shape::Disc: return vec3(0.5f, 0.5f, 0);
+    case Shape::Box:
+    case Shape::Sphere: return vec3(0.5f);
+    case Shape::Capsule:
+    case Shape::Cylinder: return vec3(0.5f, 1, 0.5f);
+    case Shape::Plane: return vec3(5, 0, 5);
+    case Shape::Quad:
+    case Shape::Disc: return vec3(0.5f, 0.5f, 0);
     }
     return vec3(0.5f);
 }
@@ -36,7 +39,8 @@ RVK_Bounds box_around(const mat4& m, vec3 half) {
 void gather(const GameObject& o, RVK_Bounds& all) {
     if (auto* r = o.get_component<MeshRenderer>()) all.encapsulate(RVK_GetBounds::renderer_bounds(*r));
     if (auto* body = o.get_component<MultiPartRenderer>())
-        for (const auto& part : body->parts) all.encapsulate(box_around(body->part_matrix(part), shape_half_size(part.shape)));
+        for (const auto& part : body->parts)
+            all.encapsulate(box_around(body->part_matrix(part), shape_half_size(part.shape)));
     for (const GameObject* child : o.children()) gather(*child, all);
 }
 

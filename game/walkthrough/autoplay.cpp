@@ -19,8 +19,9 @@ constexpr int max_scenes = 40;
 // The language, picked the way a player picks it: the language button, then the language (the
 // menu goes back to its main panel by itself).
 int pick_language(Engine& engine, int language, std::ostream& out) {
-    std::istringstream script("frames 1\nclick Button_pilih_bahasa\nclick Button_bahasa_" + std::to_string(language) +
-                              "\nexpect visible Button_new_game == true\nexpect store id_bahasa == " + std::to_string(language) + "\n");
+    std::istringstream script(
+        "frames 1\nclick Button_pilih_bahasa\nclick Button_bahasa_" + std::to_string(language) +
+        "\nexpect visible Button_new_game == true\nexpect store id_bahasa == " + std::to_string(language) + "\n");
     return run_script(engine, script, "autoplay (language " + std::to_string(language) + ")", out);
 }
 

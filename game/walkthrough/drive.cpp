@@ -20,7 +20,7 @@ constexpr double stuck_after = 8;
 constexpr double back_up_after = 1.5;  // seconds against something before backing off
 constexpr double back_up_for = 1.2;
 constexpr float arrive_distance = 0.35f;  // metres from the chair's middle to the spot
-constexpr float steer_dead_band = 4;  // degrees of heading a player lets be
+constexpr float steer_dead_band = 4;      // degrees of heading a player lets be
 constexpr long most_braking_frames = 20;
 
 // The four controls of the wheelchair, held down or let go as the thumbs or fingers would.

@@ -116,13 +116,12 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
         if (waited > budget) {
             const std::string control = on_desktop() ? "\"Space >>\"" : "the next button";
             error = "the line \"" + on_screen_line(*d) + "\" " +
-                    (offered ? "offered " + control + " but did not move on"
-                             : "showed no " + control) +
-                    " in " + std::to_string(long(line_budget)) + " s";
+                    (offered ? "offered " + control + " but did not move on" : "showed no " + control) + " in " +
+                    std::to_string(long(line_budget)) + " s";
             return false;
         }
-        const bool ready = on_desktop() ? d->Text_next_dialog && !d->Text_next_dialog->text.empty()
-                                        : shown(d->Button_next_dialog);
+        const bool ready =
+            on_desktop() ? d->Text_next_dialog && !d->Text_next_dialog->text.empty() : shown(d->Button_next_dialog);
         if (ready) {
             offered = true;
             if (on_desktop()) {

@@ -27,7 +27,7 @@ constexpr float pi = 3.14159265f;
 constexpr float max_turn_per_frame = 5;  // degrees: a brisk turn, half a circle in 0.6 s
 constexpr double look_budget = 6;        // seconds of game time to find the target
 constexpr double walk_budget = 90;
-constexpr double stuck_after = 3;        // seconds without getting closer
+constexpr double stuck_after = 3;  // seconds without getting closer
 constexpr float default_reach = 1.5f;
 
 }  // namespace
@@ -205,8 +205,8 @@ std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal) {
     std::vector<vec3> corners;
     vec3 on_mesh;
     bool complete = false;
-    if (nav.ensure_built() && nav.sample_position(goal, 3, on_mesh) && nav.find_path(from, on_mesh, corners, complete) &&
-        !corners.empty())
+    if (nav.ensure_built() && nav.sample_position(goal, 3, on_mesh) &&
+        nav.find_path(from, on_mesh, corners, complete) && !corners.empty())
         return corners;
     return {goal};  // nothing to walk on: straight at it
 }
@@ -231,7 +231,8 @@ GameObject* shown_target(ScriptContext& ctx, const std::string& name, std::strin
 
 vec3 aim_point(const GameObject& target) {
     // The middle of its shape where it has one: a door is aimed at its leaf, not at its hinge.
-    if (auto* c = target.get_component_in_children<Collider>()) return c->game_object().transform.transform_point(c->local_center());
+    if (auto* c = target.get_component_in_children<Collider>())
+        return c->game_object().transform.transform_point(c->local_center());
     return target.transform.position();
 }
 
@@ -322,8 +323,8 @@ bool look_at(ScriptContext& ctx, std::string& error) {
         if (!p.turn(vec2(steps_for(a.yaw, gains.yaw), steps_for(a.pitch, gains.pitch)), error)) return false;
         ctx.run_frames(1);
     }
-    error = "turned for " + std::to_string(long(look_budget)) + " s without the interaction ray meeting '" + name + "'" +
-            (met ? " (it meets '" + met->path() + "')" : std::string(" (it meets nothing)"));
+    error = "turned for " + std::to_string(long(look_budget)) + " s without the interaction ray meeting '" + name +
+            "'" + (met ? " (it meets '" + met->path() + "')" : std::string(" (it meets nothing)"));
     return false;
 }
 

@@ -45,9 +45,9 @@ void watch(ScriptContext& ctx) {
     // the language played, and the typewriter holds the whole line from its first frame.
     if (d.ada_dialog && !d.textToWrite.empty()) {
         const sc_isi_dialog* content = d.sc_Isi_Dialog;
-        const std::string key = (content ? std::to_string(content->id_dialog) + "/" + std::to_string(content->dialog_ke)
-                                         : std::string()) +
-                                "/" + d.textToWrite;
+        const std::string key =
+            (content ? std::to_string(content->id_dialog) + "/" + std::to_string(content->dialog_ke) : std::string()) +
+            "/" + d.textToWrite;
         if (key != seen.line) {
             seen.line = key;
             const std::string speaker = d.Text_nama_orang ? d.Text_nama_orang->text : std::string();

@@ -28,9 +28,9 @@ struct Walker {
 };
 
 TEST(CastWalk, FeetStayPutOnTheGroundAtTheWalkingSpeed) {
-    const std::vector<Walker> walkers = {{"cast_mother", 2, -1},      {"cast_rizud", 2, -1},
-                                         {"cast_rizud_mother", 2, -1}, {"cast_antagonist", 1, 11},
-                                         {"cast_passerby", 1, -1},    {"cast_sister", 1, -1},
+    const std::vector<Walker> walkers = {{"cast_mother", 2, -1},          {"cast_rizud", 2, -1},
+                                         {"cast_rizud_mother", 2, -1},    {"cast_antagonist", 1, 11},
+                                         {"cast_passerby", 1, -1},        {"cast_sister", 1, -1},
                                          {"cast_vedez_new_hands", 5, -1}, {"cast_vidiru", 0, 9}};
     for (const Walker& w : walkers) {
         SCOPED_TRACE(w.prefab);
@@ -68,7 +68,8 @@ TEST(CastWalk, FeetStayPutOnTheGroundAtTheWalkingSpeed) {
             if (seconds >= 0.15f) {
                 ++runs;
                 const float slide = std::abs(track[j].z - track[i].z) / seconds;
-                EXPECT_LT(slide, 0.3f * walk_speed) << "foot slides at " << slide << " m/s over frames " << i << "-" << j;
+                EXPECT_LT(slide, 0.3f * walk_speed)
+                    << "foot slides at " << slide << " m/s over frames " << i << "-" << j;
             }
             i = j + 1;
         }

@@ -224,21 +224,31 @@ TEST(AnimController, BrokenFilesAreRefusedWithLineAndField) {
     } cases[] = {
         {"{\"states\": []}", 1, "needs a list of \"states\""},
         {"{\"states\": [\n{\"name\": \"a\"},\n{\"name\": \"a\"}]}", 3, "second state"},
-        {"{\"states\": [{\"name\": \"a\",\n\"tracks\": [{\"property\": \"colour\", \"keys\": [[0, 1]]}]}]}", 2, "property"},
-        {"{\"states\": [{\"name\": \"a\", \"tracks\": [\n{\"property\": \"position\", \"keys\": [[0, [1, 2]]]}]}]}", 2, "3 numbers"},
-        {"{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"alpha\", \"keys\": [[1, 0],\n[0.5, 1]]}]}]}", 2, "order of time"},
-        {"{\"parameters\": {\"aksi\": 0},\n\"states\": [{\"name\": \"a\"}],\n\"transitions\": [{\"from\": \"b\", \"to\": \"a\", \"when\": [\"aksi == 1\"]}]}", 3, "no state called \"b\""},
-        {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi2 == 1\"]}]}", 2, "declared parameter"},
-        {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi => 1\"]}]}", 2, "OP"},
-        {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\"}]}", 2, "exit_time"},
+        {"{\"states\": [{\"name\": \"a\",\n\"tracks\": [{\"property\": \"colour\", \"keys\": [[0, 1]]}]}]}", 2,
+         "property"},
+        {"{\"states\": [{\"name\": \"a\", \"tracks\": [\n{\"property\": \"position\", \"keys\": [[0, [1, 2]]]}]}]}", 2,
+         "3 numbers"},
+        {"{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"alpha\", \"keys\": [[1, 0],\n[0.5, 1]]}]}]}", 2,
+         "order of time"},
+        {"{\"parameters\": {\"aksi\": 0},\n\"states\": [{\"name\": \"a\"}],\n\"transitions\": [{\"from\": \"b\", \"to\": \"a\", \"when\": [\"aksi == 1\"]}]}",
+         3, "no state called \"b\""},
+        {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi2 == 1\"]}]}",
+         2, "declared parameter"},
+        {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi => 1\"]}]}",
+         2, "OP"},
+        {"{\"parameters\": {\"aksi\": 0}, \"states\": [{\"name\": \"a\"}], \"transitions\": [\n{\"from\": \"any\", \"to\": \"a\"}]}",
+         2, "exit_time"},
         {"{\"parameters\": {\"aksi\": 0.5}, \"states\": [{\"name\": \"a\"}]}", 1, "integer"},
-        {"{\"parameters\": {\"aksi\": 0},\n\"states\": [{\"name\": \"a\"}],\n\"transitions\": [{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi == 4294967297\"]}]}", 3, "OP NUMBER"},
+        {"{\"parameters\": {\"aksi\": 0},\n\"states\": [{\"name\": \"a\"}],\n\"transitions\": [{\"from\": \"any\", \"to\": \"a\", \"when\": [\"aksi == 4294967297\"]}]}",
+         3, "OP NUMBER"},
         {"{\"parameters\": {\"aksi\":\n18446744073709551615}, \"states\": [{\"name\": \"a\"}]}", 1, "integer"},
         {"{\"states\": [{\"name\": \"a\"}],\n\"layers\": 2}", 2, "unknown key"},
         {"{\"states\": [{\"name\": \"a\",\n\"speed\": -1}]}", 2, "speed"},
         {"{\"states\": [{\"name\": \"a\",\n\"speed\": 1e300}]}", 2, "speed"},
-        {"{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"alpha\", \"keys\": [\n[1e39, 0]]}]}]}", 2, "time of 0 or more"},
-        {"{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"position\", \"keys\": [\n[0, [0, -1e39, 0]]]}]}]}", 2, "3 numbers"},
+        {"{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"alpha\", \"keys\": [\n[1e39, 0]]}]}]}", 2,
+         "time of 0 or more"},
+        {"{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"position\", \"keys\": [\n[0, [0, -1e39, 0]]]}]}]}",
+         2, "3 numbers"},
         {"{\"states\": [", 0, "column 13"},
     };
     for (const auto& c : cases) {
@@ -252,11 +262,13 @@ TEST(AnimController, BrokenFilesAreRefusedWithLineAndField) {
     }
     // A scene naming a controller that does not exist is refused.
     std::string error;
-    EXPECT_FALSE(load_scene_text(R"({"objects": [{"name": "x", "components": [{"type": "Animator", "controller": "no_such"}]}]})",
-                                 "s.json", "s", VIDIRU_CONTENT_DIR, error));
+    EXPECT_FALSE(load_scene_text(
+        R"({"objects": [{"name": "x", "components": [{"type": "Animator", "controller": "no_such"}]}]})", "s.json", "s",
+        VIDIRU_CONTENT_DIR, error));
     EXPECT_NE(error.find("no_such"), std::string::npos);
-    EXPECT_FALSE(load_scene_text(R"({"objects": [{"name": "x", "components": [{"type": "Animator", "controller": "../scenes/build"}]}]})",
-                                 "s.json", "s", VIDIRU_CONTENT_DIR, error));
+    EXPECT_FALSE(load_scene_text(
+        R"({"objects": [{"name": "x", "components": [{"type": "Animator", "controller": "../scenes/build"}]}]})",
+        "s.json", "s", VIDIRU_CONTENT_DIR, error));
 }
 
 TEST(AnimHeadAim, WeightTurnsTheHeadTowardItsTargetOverItsOwnPose) {

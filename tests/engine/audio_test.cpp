@@ -43,7 +43,8 @@ TEST(AudioRecipe, EveryKindSoundsForItsLength) {
     for (const auto& c : cases) {
         AudioClip clip;
         std::string error, pointer;
-        ASSERT_TRUE(synthesise_clip(nlohmann::json::parse(c.recipe), clip, error, pointer)) << c.recipe << ": " << error;
+        ASSERT_TRUE(synthesise_clip(nlohmann::json::parse(c.recipe), clip, error, pointer))
+            << c.recipe << ": " << error;
         EXPECT_NEAR(clip.length(), c.length, 1e-3) << c.recipe;
         EXPECT_GT(rms(clip), 0.01) << c.recipe << " is silent";
     }
@@ -88,8 +89,8 @@ std::string wav(int format, int channels, int rate, int bits, const std::string&
     const std::string fmt = u16(std::uint16_t(format)) + u16(std::uint16_t(channels)) + u32(std::uint32_t(rate)) +
                             u32(std::uint32_t(rate * channels * bits / 8)) + u16(std::uint16_t(channels * bits / 8)) +
                             u16(std::uint16_t(bits));
-    const std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "LIST" + u32(3) + "abc" + std::string(1, '\0') +
-                             "data" + u32(std::uint32_t(data.size())) + data;
+    const std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "LIST" + u32(3) + "abc" +
+                             std::string(1, '\0') + "data" + u32(std::uint32_t(data.size())) + data;
     return "RIFF" + u32(std::uint32_t(body.size())) + body;
 }
 
@@ -215,7 +216,8 @@ TEST(AudioClips, ScenesNameClipsByFileOrRecipeAndBrokenOnesAreRefused) {
     EXPECT_NE(error.find("not a clip name"), std::string::npos);
 
     EXPECT_FALSE(load_scene_text(R"({"objects": [{"name": "a", "components": [
-      {"type": "AudioSource", "clip": {"kind": "gong"}}]}]})", "s.json", "s", VIDIRU_CONTENT_DIR, error));
+      {"type": "AudioSource", "clip": {"kind": "gong"}}]}]})",
+                                 "s.json", "s", VIDIRU_CONTENT_DIR, error));
     EXPECT_NE(error.find("s.json:2"), std::string::npos) << error;
 }
 

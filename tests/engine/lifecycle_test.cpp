@@ -49,9 +49,11 @@ TEST(Lifecycle, EveryAwakeBeforeAnyStartAndStartBeforeUpdate) {
     // Loading wakes and enables; the disabled component wakes but is not enabled.
     EXPECT_EQ(take_journal(), (std::vector<std::string>{"a.awake", "b.awake", "off.awake", "a.enable", "b.enable"}));
     t.frames(1);  // one frame of 1/60 s: no fixed step is due yet
-    EXPECT_EQ(take_journal(), (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "a.late", "b.late"}));
+    EXPECT_EQ(take_journal(),
+              (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "a.late", "b.late"}));
     t.frames(1);  // 2/60 s > 0.02 s: one fixed step, before the updates
-    EXPECT_EQ(take_journal(), (std::vector<std::string>{"a.fixed", "b.fixed", "a.update", "b.update", "a.late", "b.late"}));
+    EXPECT_EQ(take_journal(),
+              (std::vector<std::string>{"a.fixed", "b.fixed", "a.update", "b.update", "a.late", "b.late"}));
 }
 
 TEST(Lifecycle, ActivatingAndDisablingDuringPlay) {
@@ -101,7 +103,8 @@ TEST(Lifecycle, UnloadDisablesAndDestroysEverything) {
     t.frames(1);
     take_journal();
     ASSERT_NE(t.load_text(R"({"objects": []})", "empty"), nullptr);
-    EXPECT_EQ(take_journal(), (std::vector<std::string>{"a.disable", "b.disable", "a.destroy", "b.destroy", "off.destroy"}));
+    EXPECT_EQ(take_journal(),
+              (std::vector<std::string>{"a.disable", "b.disable", "a.destroy", "b.destroy", "off.destroy"}));
 }
 
 // Destroys things as it is switched off, as cleanup code does.

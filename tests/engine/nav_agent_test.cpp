@@ -53,7 +53,8 @@ TEST_F(Nav, AnAgentWalksAroundAWallAndItsRemainingDistanceFallsToItsStoppingDist
     EXPECT_FALSE(crossed_through_wall);
     EXPECT_GT(widest, 5.0f);
     EXPECT_LE(agent().remaining_distance(), agent().stopping_distance);
-    EXPECT_GT(agent().remaining_distance(), agent().stopping_distance - 0.1f) << "it stops at the distance, not on the goal";
+    EXPECT_GT(agent().remaining_distance(), agent().stopping_distance - 0.1f)
+        << "it stops at the distance, not on the goal";
     EXPECT_NEAR(glm::length(agent().velocity()), 0, 1e-3f);
     EXPECT_NEAR(glm::length(where() - vec3(0, 0, 4)), 0.5f, 0.1f);
     EXPECT_NEAR(where().y, 0, 0.1f) << "on the floor";

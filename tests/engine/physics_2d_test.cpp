@@ -17,8 +17,8 @@ TEST_F(Flat, ACircleCastAtAPointFindsCirclesWithinTheSumOfTheRadii) {
     struct Case {
         vec2 at;
         bool hit;
-    } cases[] = {{{2.7f, 0}, true}, {{0, -2.7f}, true}, {{3, 0}, false}, {{2.5f, 2.5f}, false}, {{0, 0}, true},
-                 {{2.80f, 0}, true}, {{2.82f, 0}, false}};
+    } cases[] = {{{2.7f, 0}, true}, {{0, -2.7f}, true}, {{3, 0}, false},    {{2.5f, 2.5f}, false},
+                 {{0, 0}, true},    {{2.80f, 0}, true}, {{2.82f, 0}, false}};
     for (const Case& c : cases) {
         const RaycastHit2D hit = world().circle_cast(c.at, 0.25f, vec2(0), 1, LayerMask::everything());
         EXPECT_EQ(bool(hit), c.hit) << c.at.x << ", " << c.at.y;

@@ -23,7 +23,8 @@ TEST_F(Body, ForcesImpulsesAndDragChangeVelocityByTheirMode) {
     };
     for (const Case& c : cases) {
         load(R"([{"name": "bola", "components": [{"type": "SphereCollider"},
-                 {"type": "Rigidbody", "mass": 2, "use_gravity": false, "drag": )" + std::to_string(c.drag) + "}]}]");
+                 {"type": "Rigidbody", "mass": 2, "use_gravity": false, "drag": )" +
+             std::to_string(c.drag) + "}]}]");
         auto& rb = component<Rigidbody>("bola");
         rb.add_force(vec3(1, 0, 0), c.mode);
         for (int step = 1; step < 50; ++step) {
@@ -38,7 +39,8 @@ TEST_F(Body, ForcesImpulsesAndDragChangeVelocityByTheirMode) {
 }
 
 TEST_F(Body, SwitchingKinematicAtRunTimeFreezesAndReleasesTheBody) {
-    load(R"([{"name": "bolanya", "position": [0, 10, 0], "components": [{"type": "SphereCollider"}, {"type": "Rigidbody", "is_kinematic": true}]}])");
+    load(
+        R"([{"name": "bolanya", "position": [0, 10, 0], "components": [{"type": "SphereCollider"}, {"type": "Rigidbody", "is_kinematic": true}]}])");
     auto& rb = component<Rigidbody>("bolanya");
     seconds(1);
     EXPECT_FLOAT_EQ(object("bolanya").transform.position().y, 10);

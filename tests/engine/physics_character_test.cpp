@@ -13,10 +13,11 @@ protected:
     vec3 move_direction{0.0f};
 
     void load_with_player(const std::string& extra_objects, vec3 start = vec3(0, 1.1f, 0)) {
-        load(R"([{"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [60, 1, 60]}]},
+        load(
+            R"([{"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [60, 1, 60]}]},
                  {"name": "player", "position": [)" +
-             std::to_string(start.x) + "," + std::to_string(start.y) + "," + std::to_string(start.z) +
-             R"(], "components": [{"type": "CharacterController"}]})" + extra_objects + "]");
+            std::to_string(start.x) + "," + std::to_string(start.y) + "," + std::to_string(start.z) +
+            R"(], "components": [{"type": "CharacterController"}]})" + extra_objects + "]");
         cc = &component<CharacterController>("player");
     }
     // Walks like the handheld mover: horizontal speed set, gravity only while airborne.
@@ -33,7 +34,8 @@ protected:
 };
 
 TEST_F(Character, WalkingIntoAWallSlidesAlongItAndStaysGrounded) {
-    load_with_player(R"(, {"name": "wall", "position": [0, 1.5, 2], "components": [{"type": "BoxCollider", "size": [60, 3, 0.2]}]})");
+    load_with_player(
+        R"(, {"name": "wall", "position": [0, 1.5, 2], "components": [{"type": "BoxCollider", "size": [60, 3, 0.2]}]})");
     walk(vec3(0), 0.5f);
     ASSERT_TRUE(cc->is_grounded());
     const float floor_height = where().y;
@@ -57,8 +59,10 @@ TEST_F(Character, ClimbsLowStepsAndGentleSlopesButNotHighOrSteepOnes) {
         float climbed_height;  // the foot's height at x = 6 if it gets there; 0: stopped before x_limit
         float x_limit;
     } cases[] = {
-        {R"({"name": "step", "position": [7, 0.1, 0], "components": [{"type": "BoxCollider", "size": [10, 0.2, 4]}]})", 0.2f, 0},
-        {R"({"name": "step", "position": [7, 0.25, 0], "components": [{"type": "BoxCollider", "size": [10, 0.5, 4]}]})", 0, 1.6f},
+        {R"({"name": "step", "position": [7, 0.1, 0], "components": [{"type": "BoxCollider", "size": [10, 0.2, 4]}]})",
+         0.2f, 0},
+        {R"({"name": "step", "position": [7, 0.25, 0], "components": [{"type": "BoxCollider", "size": [10, 0.5, 4]}]})",
+         0, 1.6f},
         {R"({"name": "ramp", "position": [6, 2, 0], "rotation": [0, 0, 30], "components": [{"type": "BoxCollider", "size": [8, 0.01, 4]}]})",
          2.0f, 0},
         {R"({"name": "ramp", "position": [6, 3.46, 0], "rotation": [0, 0, 60], "components": [{"type": "BoxCollider", "size": [8, 0.01, 4]}]})",
@@ -83,7 +87,8 @@ TEST_F(Character, ClimbsLowStepsAndGentleSlopesButNotHighOrSteepOnes) {
 
 TEST_F(Character, NeverPassesThroughAThinWallAtAnySpeed) {
     for (float speed : {5.0f, 11.5f, 60.0f, 600.0f}) {
-        load_with_player(R"(, {"name": "wall", "position": [2, 1, 0], "components": [{"type": "BoxCollider", "size": [0.05, 4, 10]}]})");
+        load_with_player(
+            R"(, {"name": "wall", "position": [2, 1, 0], "components": [{"type": "BoxCollider", "size": [0.05, 4, 10]}]})");
         move_direction = vec3(0);
         walk(vec3(speed, 0, 0), 1.0f);
         EXPECT_LT(where().x, 2 - 0.025f - 0.5f + 1e-3f) << speed;
@@ -92,8 +97,9 @@ TEST_F(Character, NeverPassesThroughAThinWallAtAnySpeed) {
 }
 
 TEST_F(Character, FallsOffAnEdgeAndLandsBelow) {
-    load_with_player(R"(, {"name": "ledge", "position": [0, 2.5, 0], "components": [{"type": "BoxCollider", "size": [2, 1, 2]}]})",
-                     vec3(0, 4.2f, 0));
+    load_with_player(
+        R"(, {"name": "ledge", "position": [0, 2.5, 0], "components": [{"type": "BoxCollider", "size": [2, 1, 2]}]})",
+        vec3(0, 4.2f, 0));
     walk(vec3(0), 0.3f);
     ASSERT_TRUE(cc->is_grounded());
     EXPECT_NEAR(where().y, 4.0f + cc->skin_width / 2, cc->skin_width / 2 + 0.01f);
@@ -105,7 +111,8 @@ TEST_F(Character, FallsOffAnEdgeAndLandsBelow) {
 }
 
 TEST_F(Character, ATeleportIsNotResistedAndADisabledControllerDoesNotMove) {
-    load_with_player(R"(, {"name": "wall", "position": [3, 1.5, 0], "components": [{"type": "BoxCollider", "size": [0.2, 3, 10]}]},
+    load_with_player(
+        R"(, {"name": "wall", "position": [3, 1.5, 0], "components": [{"type": "BoxCollider", "size": [0.2, 3, 10]}]},
         {"name": "arah_player_belajar", "position": [6, 0.2, 0]})");
     walk(vec3(0), 0.3f);
     cc->set_enabled(false);
@@ -123,7 +130,8 @@ TEST_F(Character, ATeleportIsNotResistedAndADisabledControllerDoesNotMove) {
 }
 
 TEST_F(Character, PushedOutOfAShapeThatAppearedAroundIt) {
-    load_with_player(R"(, {"name": "crate", "active": false, "position": [0.6, 1, 0], "components": [{"type": "BoxCollider"}]})");
+    load_with_player(
+        R"(, {"name": "crate", "active": false, "position": [0.6, 1, 0], "components": [{"type": "BoxCollider"}]})");
     walk(vec3(0), 0.3f);
     object("crate").set_active(true);  // half a metre inside the capsule
     walk(vec3(0), 0.2f);

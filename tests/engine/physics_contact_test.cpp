@@ -125,7 +125,8 @@ TEST_F(Contacts, ATriggerOnABodyTellsTheBodysObjectToo) {
         frames(1);
     }
     EXPECT_EQ(component<ContactRecorder>("detector").events, std::vector<std::string>{"enter pintu_kamar"});
-    EXPECT_EQ(component<ContactRecorder>("player_dgn_kursi_roda").events, std::vector<std::string>{"enter pintu_kamar"});
+    EXPECT_EQ(component<ContactRecorder>("player_dgn_kursi_roda").events,
+              std::vector<std::string>{"enter pintu_kamar"});
 }
 
 }  // namespace

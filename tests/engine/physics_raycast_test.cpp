@@ -28,7 +28,9 @@ TEST_F(Raycast, HitsTheNearestTaggedBoxWithinReachAndMissesBeyondIt) {
         float reach;
         const char* hit;
         float distance;
-    } cases[] = {{1.4f, nullptr, 0}, {1.6f, "buku_tulis_kebuka", 1.5f}, {2.25f, "buku_tulis_kebuka", 1.5f},
+    } cases[] = {{1.4f, nullptr, 0},
+                 {1.6f, "buku_tulis_kebuka", 1.5f},
+                 {2.25f, "buku_tulis_kebuka", 1.5f},
                  {100.0f, "buku_tulis_kebuka", 1.5f}};
     for (const Case& c : cases) {
         RaycastHit hit;
@@ -106,7 +108,7 @@ TEST_F(Raycast, FollowsCollidersThatMoveTurnScaleOrSwitchOff) {
     EXPECT_EQ(hit.game_object->name, "lokasi");
 
     object("lokasi").transform.local_scale = vec3(0);  // scaled to nothing: no shape at all
-    frames(1);  // queries see moves from the next frame on
+    frames(1);                                         // queries see moves from the next frame on
     ASSERT_TRUE(object("mesh").transform.local_rotation == quat_from_euler(vec3(0, 90, 0)));
     EXPECT_FALSE(cast(hit, 10)) << "the quad is turned edge-on to the ray";
     object("mesh").transform.local_rotation = quat(1, 0, 0, 0);

@@ -63,7 +63,8 @@ TEST_F(Wheels, TorqueOnTwoWheelsAcceleratesBrakingStopsAndNegativeTorqueReverses
     WheelHit hit;
     ASSERT_TRUE(rear[0]->get_ground_hit(hit));
     EXPECT_LE(hit.forward_slip, 0) << "a driving tyre slips backward";
-    EXPECT_NEAR(std::abs(front[0]->rpm()) * 2 * 3.14159f * 0.3f / 60, driven, 0.15f) << "free wheels roll with the ground";
+    EXPECT_NEAR(std::abs(front[0]->rpm()) * 2 * 3.14159f * 0.3f / 60, driven, 0.15f)
+        << "free wheels roll with the ground";
 
     drive(0, 400, 1.5f);
     EXPECT_NEAR(forward_speed(), 0, 0.05f);

@@ -165,9 +165,9 @@ TEST(RenderShape, EveryShapeIsClosedOutwardAndSized) {
         Shape shape;
         vec3 half_extent;
     };
-    const std::vector<Case> cases = {{Shape::Box, {0.5f, 0.5f, 0.5f}},     {Shape::Sphere, {0.5f, 0.5f, 0.5f}},
-                                     {Shape::Capsule, {0.5f, 1, 0.5f}},    {Shape::Cylinder, {0.5f, 1, 0.5f}},
-                                     {Shape::Plane, {5, 0, 5}},            {Shape::Quad, {0.5f, 0.5f, 0}},
+    const std::vector<Case> cases = {{Shape::Box, {0.5f, 0.5f, 0.5f}},  {Shape::Sphere, {0.5f, 0.5f, 0.5f}},
+                                     {Shape::Capsule, {0.5f, 1, 0.5f}}, {Shape::Cylinder, {0.5f, 1, 0.5f}},
+                                     {Shape::Plane, {5, 0, 5}},         {Shape::Quad, {0.5f, 0.5f, 0}},
                                      {Shape::Disc, {0.5f, 0.5f, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(shape_name(c.shape)));

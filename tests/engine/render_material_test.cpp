@@ -71,20 +71,26 @@ TEST(RenderMaterial, NamedMaterialsAreSharedInASceneAndFreshInTheNext) {
 
 struct BrokenCase {
     const char* what;
-    const char* material_file;  // content of materials/bad.json, or null
-    const char* field;          // the renderer's "materials" value
+    const char* material_file;          // content of materials/bad.json, or null
+    const char* field;                  // the renderer's "materials" value
     std::vector<std::string> expected;  // pieces of the message
 };
 
 TEST(RenderMaterial, BrokenMaterialsAreRefusedWithFileLineAndField) {
     const std::vector<BrokenCase> cases = {
-        {"unknown key", "{\n  \"color\": [1, 0, 0],\n  \"shine\": 3\n}", R"(["bad"])",
+        {"unknown key",
+         "{\n  \"color\": [1, 0, 0],\n  \"shine\": 3\n}",
+         R"(["bad"])",
          {"materials/bad.json:3:", "unknown key \"shine\""}},
         {"unknown shader", "{\n\"shader\": \"glow\"\n}", R"(["bad"])", {"materials/bad.json:2:", "shader"}},
-        {"texture outside the folder", "{\n\"texture\": \"../../etc/passwd.png\"\n}", R"(["bad"])",
+        {"texture outside the folder",
+         "{\n\"texture\": \"../../etc/passwd.png\"\n}",
+         R"(["bad"])",
          {"materials/bad.json:2:", "texture"}},
         {"missing texture", "{\"texture\": \"nowhere.png\"}", R"(["bad"])", {"no file content/textures/nowhere.png"}},
-        {"integer parameter given a fraction", "{\"ints\": {\n\"_Amount\": 0.5}}", R"(["bad"])",
+        {"integer parameter given a fraction",
+         "{\"ints\": {\n\"_Amount\": 0.5}}",
+         R"(["bad"])",
          {"materials/bad.json:2:", "ints._Amount"}},
         {"syntax error", "{\"color\": [1, 0, 0", R"(["bad"])", {"bad.json", "line"}},
         {"no such material", nullptr, R"(["mat_none"])", {"mat_none.json"}},
@@ -99,9 +105,12 @@ TEST(RenderMaterial, BrokenMaterialsAreRefusedWithFileLineAndField) {
         MaterialContent content(files);
         Engine engine(EngineOptions{content.root, "", DeviceClass::Desktop, 1});
         std::string error;
-        auto scene = load(content, std::string("{\"objects\": [\n{\"name\": \"A\", \"components\": [{\"type\": \"MeshRenderer\", \"materials\": ") +
-                                       c.field + "}]}\n]}",
-                          error);
+        auto scene = load(
+            content,
+            std::string(
+                "{\"objects\": [\n{\"name\": \"A\", \"components\": [{\"type\": \"MeshRenderer\", \"materials\": ") +
+                c.field + "}]}\n]}",
+            error);
         EXPECT_FALSE(scene);
         for (auto& piece : c.expected) EXPECT_NE(error.find(piece), std::string::npos) << error;
     }

@@ -11,7 +11,8 @@ namespace {
 ParticleSystem* load_blood(test::TestEngine& t, const std::string& fields) {
     Scene* scene = t.load_text(R"({"objects": [
       {"name": "Cam", "components": [{"type": "Camera"}]},
-      {"name": "efek_darah_kaki_kanan", "components": [{"type": "ParticleSystem", "rate": 60, "lifetime": 0.5)" + fields + R"(}]}
+      {"name": "efek_darah_kaki_kanan", "components": [{"type": "ParticleSystem", "rate": 60, "lifetime": 0.5)" +
+                               fields + R"(}]}
     ]})");
     return scene ? scene->find("efek_darah_kaki_kanan")->get_component<ParticleSystem>() : nullptr;
 }
@@ -43,7 +44,9 @@ TEST(RenderParticles, PlayEmitsStopLetsTheParticlesLiveOut) {
 
 TEST(RenderParticles, OneShotsEndAndPausedTimeFreezes) {
     test::TestEngine t;
-    ParticleSystem* ps = load_blood(t, R"(, "play_on_awake": true, "looping": false, "duration": 0.5, "burst": 500, "max_particles": 100)");
+    ParticleSystem* ps =
+        load_blood(t,
+                   R"(, "play_on_awake": true, "looping": false, "duration": 0.5, "burst": 500, "max_particles": 100)");
     ASSERT_TRUE(ps);
     EXPECT_TRUE(ps->is_playing());
     EXPECT_EQ(ps->particles().size(), 100u);  // the burst is capped

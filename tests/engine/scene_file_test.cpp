@@ -46,7 +46,8 @@ VID_REGISTER(FileProbe) {
 
 namespace {
 
-std::unique_ptr<Scene> load(const std::string& text, std::string& error, const std::string& content = VIDIRU_CONTENT_DIR) {
+std::unique_ptr<Scene> load(const std::string& text, std::string& error,
+                            const std::string& content = VIDIRU_CONTENT_DIR) {
     return load_scene_text(text, "fixture.json", "fixture", content, error);
 }
 
@@ -69,7 +70,8 @@ TEST(SceneFile, FieldsReferencesAndConnections) {
     {"widget": "Other", "event": "on_click", "target": "Director", "component": "FileProbe", "operation": "pressed", "argument": 4},
     {"widget": "Other", "event": "on_click", "target": "Other", "operation": "poke"}
   ]
-})", error);
+})",
+                      error);
     ASSERT_TRUE(scene) << error;
     auto* p = scene->find("Director")->get_component<FileProbe>();
     EXPECT_EQ(p->count, 3);
@@ -100,29 +102,52 @@ struct Refusal {
 
 TEST(SceneFile, BrokenFilesAreRefusedWithFileLineAndName) {
     const Refusal cases[] = {
-        {"unknown field", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\",\n   \"cuont\": 3}]}]}", 4, "cuont"},
-        {"unknown component", "{\"objects\": [\n {\"name\": \"A\", \"components\": [{\"type\": \"NoSuchThing\"}]}]}", 2, "NoSuchThing"},
+        {"unknown field",
+         "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\",\n   \"cuont\": 3}]}]}", 4,
+         "cuont"},
+        {"unknown component", "{\"objects\": [\n {\"name\": \"A\", \"components\": [{\"type\": \"NoSuchThing\"}]}]}", 2,
+         "NoSuchThing"},
         {"integer past 64 bits", "{\"objects\": [\n {\"name\": \"A\", \"layer\": 18446744073709551615}]}", 2, "layer"},
-        {"integer past int", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\", \"count\": 4294967296}]}]}", 3, "count"},
+        {"integer past int",
+         "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\", \"count\": 4294967296}]}]}",
+         3, "count"},
         {"number past float", "{\"objects\": [\n {\"name\": \"A\",\n  \"position\": [0, 1e300, 0]}]}", 3, "position"},
-        {"wrong type", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\", \"count\": \"three\"}]}]}", 3, "count"},
-        {"unresolved reference", "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n\n  {\"type\": \"FileProbe\", \"target\": \"Ghost\"}]}]}", 4, "Ghost"},
-        {"ambiguous reference", "{\"objects\": [\n {\"name\": \"X\"},\n {\"name\": \"X\"},\n {\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\", \"target\": \"X\"}]}]}", 4, "more than one"},
-        {"component of the wrong type", "{\"objects\": [\n {\"name\": \"B\"},\n {\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\", \"partner\": \"B\"}]}]}", 3, "partner"},
+        {"wrong type",
+         "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n  {\"type\": \"FileProbe\", \"count\": \"three\"}]}]}",
+         3, "count"},
+        {"unresolved reference",
+         "{\"objects\": [\n {\"name\": \"A\", \"components\": [\n\n  {\"type\": \"FileProbe\", \"target\": \"Ghost\"}]}]}",
+         4, "Ghost"},
+        {"ambiguous reference",
+         "{\"objects\": [\n {\"name\": \"X\"},\n {\"name\": \"X\"},\n {\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\", \"target\": \"X\"}]}]}",
+         4, "more than one"},
+        {"component of the wrong type",
+         "{\"objects\": [\n {\"name\": \"B\"},\n {\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\", \"partner\": \"B\"}]}]}",
+         3, "partner"},
         {"syntax error", "{\"objects\": [\n {\"name\": \"A\",,}]}", 2, "syntax error"},
-        {"parent after child", "{\"objects\": [\n {\"name\": \"Child\", \"parent\": \"Later\"},\n {\"name\": \"Later\"}]}", 2, "Later"},
+        {"parent after child",
+         "{\"objects\": [\n {\"name\": \"Child\", \"parent\": \"Later\"},\n {\"name\": \"Later\"}]}", 2, "Later"},
         {"unknown object key", "{\"objects\": [\n {\"name\": \"A\",\n  \"postion\": [0,0,0]}]}", 3, "postion"},
-        {"bad connection", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}]}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"A\", \"component\": \"FileProbe\", \"operation\": \"nope\"}]}", 3, "nope"},
-        {"argument of the wrong type", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}]}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"A\", \"component\": \"FileProbe\", \"operation\": \"pressed\",\n  \"argument\": \"x\"}]}", 4, "argument"},
-        {"operation on two components, none named", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}, {\"type\": \"FileProbe\"}]}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"A\", \"operation\": \"poke\"}]}", 3, "name the \"component\""},
-        {"operation on no component", "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}]}, {\"name\": \"B\"}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"B\", \"operation\": \"poke\"}]}", 3, "poke"},
+        {"bad connection",
+         "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}]}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"A\", \"component\": \"FileProbe\", \"operation\": \"nope\"}]}",
+         3, "nope"},
+        {"argument of the wrong type",
+         "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}]}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"A\", \"component\": \"FileProbe\", \"operation\": \"pressed\",\n  \"argument\": \"x\"}]}",
+         4, "argument"},
+        {"operation on two components, none named",
+         "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}, {\"type\": \"FileProbe\"}]}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"A\", \"operation\": \"poke\"}]}",
+         3, "name the \"component\""},
+        {"operation on no component",
+         "{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"FileProbe\"}]}, {\"name\": \"B\"}],\n \"connections\": [\n {\"widget\": \"A\", \"event\": \"on_click\", \"target\": \"B\", \"operation\": \"poke\"}]}",
+         3, "poke"},
     };
     test::TestEngine t;
     for (const auto& c : cases) {
         std::string error;
         auto scene = load(c.text, error);
         EXPECT_FALSE(scene) << c.what;
-        EXPECT_NE(error.find("fixture.json:" + std::to_string(c.line) + ":"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("fixture.json:" + std::to_string(c.line) + ":"), std::string::npos)
+            << c.what << ": " << error;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.what << ": " << error;
     }
 }
@@ -159,7 +184,8 @@ TEST(SceneFile, PrefabsInstanceWithOverridesAndLocalReferences) {
     {"object": "Panel/Text_task", "active": false, "components": [{"type": "FileProbe", "count": 9}]},
     {"components": [{"type": "FileProbe", "label": "second"}]}
   ]}
-]})", error, content);
+]})",
+                      error, content);
     ASSERT_TRUE(scene) << error;
     GameObject* a = scene->find("Canvas/HUD_a");
     GameObject* b = scene->find("Canvas/HUD_b");
@@ -180,7 +206,8 @@ TEST(SceneFile, PrefabThatContainsItselfIsRefused) {
     test::TestEngine t;
     const std::string content = test::temp_dir();
     std::filesystem::create_directories(content + "/prefabs");
-    std::ofstream(content + "/prefabs/loop.json") << R"({"objects": [{"name": "L"}, {"prefab": "loop", "parent": "L"}]})";
+    std::ofstream(content + "/prefabs/loop.json")
+        << R"({"objects": [{"name": "L"}, {"prefab": "loop", "parent": "L"}]})";
     std::string error;
     EXPECT_FALSE(load(R"({"objects": [{"prefab": "loop"}]})", error, content));
     EXPECT_NE(error.find("too deep"), std::string::npos) << error;
@@ -208,7 +235,8 @@ TEST(SceneManager, EveryContentSceneLoads) {
     for (const auto& entry : std::filesystem::directory_iterator(std::string(VIDIRU_CONTENT_DIR) + "/scenes")) {
         if (entry.path().extension() != ".json" || entry.path().stem() == "build") continue;
         std::string error;
-        auto scene = load_scene_file(entry.path().string(), entry.path().stem().string(), -1, VIDIRU_CONTENT_DIR, error);
+        auto scene =
+            load_scene_file(entry.path().string(), entry.path().stem().string(), -1, VIDIRU_CONTENT_DIR, error);
         EXPECT_TRUE(scene) << error;
     }
     EXPECT_EQ(t.engine.scenes().build_index_of("splash_screen"), 0);

@@ -2,11 +2,11 @@
 // its exit status.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "tests/support/test_engine.h"
 
@@ -95,16 +95,17 @@ TEST(ScriptRunner, PrintsFieldsActiveFlagsAndStoreValues) {
 }
 
 TEST(ScriptRunner, ScriptThatMeansToQuitSaysSoAndByteOrderMarkIsNotACommand) {
-    const GameRun quits = run_game("\xEF\xBB\xBFprint scene\nwait 10.6\nframes 1\nclick Button_exit_game\nexpect quit\n");
+    const GameRun quits =
+        run_game("\xEF\xBB\xBFprint scene\nwait 10.6\nframes 1\nclick Button_exit_game\nexpect quit\n");
     EXPECT_EQ(quits.status, 0) << quits.log;
     EXPECT_EQ(quits.out, "splash_screen\n");
 }
 
 TEST(ScriptRunner, MalformedOptionsAreRefusedWithStatusTwo) {
     const std::string dir = test::temp_dir();
-    for (const std::string& args : std::vector<std::string>{"--frames 5x", "--frames -5", "--frames 99999999999999", "--frames ''",
-                                                            "--seed -1", "--seed 4294967296", "--seed 1e3",
-                                                            "--script " + dir}) {
+    for (const std::string& args :
+         std::vector<std::string>{"--frames 5x", "--frames -5", "--frames 99999999999999", "--frames ''", "--seed -1",
+                                  "--seed 4294967296", "--seed 1e3", "--script " + dir}) {
         const std::string cmd = std::string(VIDIRU_BINARY) + " --headless --store " + dir + "/store.json " + args +
                                 " >/dev/null 2>" + dir + "/err.txt";
         const int status = std::system(cmd.c_str());
@@ -113,7 +114,8 @@ TEST(ScriptRunner, MalformedOptionsAreRefusedWithStatusTwo) {
         err << std::ifstream(dir + "/err.txt").rdbuf();
         EXPECT_NE(err.str().find(args.substr(0, args.find(' '))), std::string::npos) << args << ": " << err.str();
     }
-    const std::string ok = std::string(VIDIRU_BINARY) + " --headless --store " + dir + "/store.json --seed 4294967295 --frames 3";
+    const std::string ok =
+        std::string(VIDIRU_BINARY) + " --headless --store " + dir + "/store.json --seed 4294967295 --frames 3";
     EXPECT_EQ(std::system(ok.c_str()), 0);
 }
 

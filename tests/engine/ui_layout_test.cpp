@@ -21,9 +21,9 @@ TEST(UiCanvas, ScaleMatchesWidthHeightOrBetween) {
     } cases[] = {
         {0.5f, {1920, 1080}, 1.0f},
         {0.5f, {1280, 720}, 2.0f / 3.0f},
-        {0.0f, {2400, 1080}, 1.25f},               // a wide phone matched by width
-        {1.0f, {2400, 1080}, 1.0f},                // ... or by height
-        {0.5f, {2400, 1080}, std::sqrt(1.25f)},   // halfway in log space
+        {0.0f, {2400, 1080}, 1.25f},             // a wide phone matched by width
+        {1.0f, {2400, 1080}, 1.0f},              // ... or by height
+        {0.5f, {2400, 1080}, std::sqrt(1.25f)},  // halfway in log space
     };
     for (const auto& k : cases) {
         c.match_width_or_height = k.match;
@@ -138,8 +138,8 @@ TEST(UiScene, BadWidgetValuesAreRefusedWithTheirLine) {
              std::string(R"({"type": "Dropdown", "options": "one"})"),
          }) {
         std::string error;
-        auto scene = load_scene_text("{\"objects\": [\n{\"name\": \"W\", \"components\": [\n" + bad + "]}]}", "bad.json",
-                                     "bad", VIDIRU_CONTENT_DIR, error);
+        auto scene = load_scene_text("{\"objects\": [\n{\"name\": \"W\", \"components\": [\n" + bad + "]}]}",
+                                     "bad.json", "bad", VIDIRU_CONTENT_DIR, error);
         EXPECT_FALSE(scene) << bad;
         EXPECT_NE(error.find("bad.json:3"), std::string::npos) << error;
     }
@@ -158,8 +158,10 @@ TEST(Utf8, CountsAndCutsByCharacters) {
         {"a\n你", 3, 1, 5, "\n你"},
         {"", 0, 0, 3, ""},
         {"ab", 2, 5, 1, ""},
-        {"x\xff" "y", 3, 1, 1, "\xff"},         // a stray byte counts as one character
-        {"\xe4\xbd", 2, 0, 1, "\xe4"},          // a cut-off sequence too
+        {"x\xff"
+         "y",
+         3, 1, 1, "\xff"},              // a stray byte counts as one character
+        {"\xe4\xbd", 2, 0, 1, "\xe4"},  // a cut-off sequence too
     };
     for (const auto& c : cases) {
         EXPECT_EQ(utf8_length(c.text), c.length) << c.text;

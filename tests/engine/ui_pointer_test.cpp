@@ -31,7 +31,7 @@ TEST(UiPointer, DownDragUpReachTheHandlerWithScreenAndLocalPositions) {
     t.frames(1);
     in.set_mouse_position(vec2(230, 500));
     t.frames(1);
-    t.frames(1);  // no movement, no drag
+    t.frames(1);                            // no movement, no drag
     in.set_mouse_position(vec2(400, 300));  // off the pad: drags still come
     t.frames(1);
     in.release_mouse(0);

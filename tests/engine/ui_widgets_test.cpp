@@ -18,10 +18,12 @@ namespace vid {
 namespace {
 
 // Canvas units are 1920 x 1080 on the 1280 x 720 test screen: 1.5 units a pixel, centre (640, 360).
-std::string button(const std::string& name, vec2 at, const std::string& extra = "", const std::string& object_extra = "") {
+std::string button(const std::string& name, vec2 at, const std::string& extra = "",
+                   const std::string& object_extra = "") {
     return R"({"name": ")" + name + R"(", "parent": "Canvas")" + object_extra +
            R"(, "components": [{"type": "RectLayout", "anchored_position": [)" + std::to_string(at.x) + ", " +
-           std::to_string(at.y) + R"(], "size_delta": [200, 100]}, {"type": "Image"}, {"type": "Button")" + extra + "}]}";
+           std::to_string(at.y) + R"(], "size_delta": [200, 100]}, {"type": "Image"}, {"type": "Button")" + extra +
+           "}]}";
 }
 
 std::string bind(const std::string& widget, const std::string& op, const std::string& argument = "",
@@ -31,26 +33,28 @@ std::string bind(const std::string& widget, const std::string& op, const std::st
            (argument.empty() ? "" : ", \"argument\": " + argument) + "}";
 }
 
-const std::string buttons_scene = R"({"objects": [
+const std::string buttons_scene =
+    R"({"objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}]},
   {"name": "Probe", "components": [{"type": "ui_probe"}]},
-  )" + button("Button_int", {-600, 300}) + ",\n" + button("Button_float", {-300, 300}) + ",\n" +
-                                  button("Button_string", {0, 300}) + ",\n" + button("Button_bool", {300, 300}) + ",\n" +
-                                  button("Button_hidden", {-600, 0}) + R"(,
+  )" +
+    button("Button_int", {-600, 300}) + ",\n" + button("Button_float", {-300, 300}) + ",\n" +
+    button("Button_string", {0, 300}) + ",\n" + button("Button_bool", {300, 300}) + ",\n" +
+    button("Button_hidden", {-600, 0}) + R"(,
   {"name": "Cover", "parent": "Canvas", "components": [{"type": "RectLayout", "anchored_position": [-600, 0], "size_delta": [400, 300]}, {"type": "Image", "color": [0, 0, 0, 0]}]},
-  )" + button("Button_inactive", {-300, 0}, "", R"(, "active": false)") + ",\n" +
-                                  button("Button_under", {0, 0}) + ",\n" +
-                                  button("Button_locked", {0, 0}, R"(, "interactable": false)") + R"(,
+  )" +
+    button("Button_inactive", {-300, 0}, "", R"(, "active": false)") + ",\n" + button("Button_under", {0, 0}) + ",\n" +
+    button("Button_locked", {0, 0}, R"(, "interactable": false)") + R"(,
   {"name": "Label", "parent": "Canvas/Button_int", "components": [{"type": "RectLayout", "anchor_min": [0, 0], "anchor_max": [1, 1], "size_delta": [0, 0]}, {"type": "Text", "text": "Seven"}]},
-  )" + button("Button_drag", {300, 0}) + R"(
+  )" +
+    button("Button_drag", {300, 0}) + R"(
 ], "connections": [
-  )" + bind("Button_int", "hit_int", "7") + ",\n" + bind("Button_float", "hit_float", "0.25") + ",\n" +
-                                  bind("Button_string", "hit_string", "\"kaki\"") + ",\n" +
-                                  bind("Button_bool", "hit_bool", "true") + ",\n" + bind("Button_hidden", "hit") + ",\n" +
-                                  bind("Button_inactive", "hit") + ",\n" + bind("Button_under", "hit") + ",\n" +
-                                  bind("Button_locked", "hit") + ",\n" + bind("Button_drag", "hit_int", "1", "on_press") +
-                                  ",\n" + bind("Button_drag", "hit_int", "2", "on_release") + ",\n" +
-                                  bind("Button_drag", "hit_int", "3") + R"(
+  )" +
+    bind("Button_int", "hit_int", "7") + ",\n" + bind("Button_float", "hit_float", "0.25") + ",\n" +
+    bind("Button_string", "hit_string", "\"kaki\"") + ",\n" + bind("Button_bool", "hit_bool", "true") + ",\n" +
+    bind("Button_hidden", "hit") + ",\n" + bind("Button_inactive", "hit") + ",\n" + bind("Button_under", "hit") +
+    ",\n" + bind("Button_locked", "hit") + ",\n" + bind("Button_drag", "hit_int", "1", "on_press") + ",\n" +
+    bind("Button_drag", "hit_int", "2", "on_release") + ",\n" + bind("Button_drag", "hit_int", "3") + R"(
 ]})";
 
 int run(test::TestEngine& t, const std::string& script, std::string* out = nullptr) {
@@ -187,7 +191,8 @@ const std::string dropdown_scene = R"({"objects": [
     {"type": "Image"},
     {"type": "Dropdown", "options": ["satu", "dua"], "caption": "Canvas/Dropdown_reset_skenario/Caption", "item_height": 60}]},
   {"name": "Caption", "parent": "Canvas/Dropdown_reset_skenario", "components": [{"type": "RectLayout"}, {"type": "Text"}]},
-  )" + button("Button_below", {0, 120}) + R"(
+  )" + button("Button_below", {0, 120}) +
+                                   R"(
 ], "connections": [
   {"widget": "Dropdown_reset_skenario", "event": "on_value_changed", "target": "Probe", "component": "ui_probe", "operation": "hit_int"},
   {"widget": "Button_below", "event": "on_click", "target": "Probe", "component": "ui_probe", "operation": "hit"}
@@ -222,7 +227,9 @@ TEST(UiDropdown, RefilledOptionsOpenChooseAndReportTheNewIndex) {
 
     // A click outside the open list closes it and changes nothing; choosing the same entry again
     // fires nothing.
-    ASSERT_EQ(run(t, "click Dropdown_reset_skenario\nmouse move 10 10\nmouse down left\nframes 1\nmouse up left\nframes 2\n"), 0);
+    ASSERT_EQ(
+        run(t, "click Dropdown_reset_skenario\nmouse move 10 10\nmouse down left\nframes 1\nmouse up left\nframes 2\n"),
+        0);
     EXPECT_FALSE(dropdown->expanded());
     EXPECT_EQ(s->find("Dropdown List"), nullptr);
     dropdown->set_value(2);
@@ -258,7 +265,10 @@ TEST(UiScrollView, DragMovesTheContentAndTakesThePressFromAButton) {
     t.frames(1);
     auto* content = s->find("Content")->get_component<RectLayout>();
     // The post sits 300 units below the top of the view (top at y 160 px): screen y 360.
-    ASSERT_EQ(run(t, "mouse move 640 360\nmouse down left\nframes 1\nmouse move 650 260\nframes 1\nmouse move 650 160\nframes 1\nmouse up left\nframes 1\n"), 0);
+    ASSERT_EQ(
+        run(t,
+            "mouse move 640 360\nmouse down left\nframes 1\nmouse move 650 260\nframes 1\nmouse move 650 160\nframes 1\nmouse up left\nframes 1\n"),
+        0);
     // 200 pixels up drags the content 300 units up (y grows); x is not a scroll axis.
     EXPECT_FLOAT_EQ(content->anchored_position.x, 0.0f);
     EXPECT_FLOAT_EQ(content->anchored_position.y, 300.0f);
@@ -273,7 +283,10 @@ TEST(UiScrollView, DragMovesTheContentAndTakesThePressFromAButton) {
 
     // A disabled scroll view does not move.
     s->find_component<ScrollView>()->set_enabled(false);
-    ASSERT_EQ(run(t, "mouse move 640 360\nmouse down left\nframes 1\nmouse move 640 100\nframes 1\nmouse up left\nframes 1\n"), 0);
+    ASSERT_EQ(
+        run(t,
+            "mouse move 640 360\nmouse down left\nframes 1\nmouse move 640 100\nframes 1\nmouse up left\nframes 1\n"),
+        0);
     EXPECT_FLOAT_EQ(content->anchored_position.y, 1200.0f);
 }
 

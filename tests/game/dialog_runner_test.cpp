@@ -223,10 +223,10 @@ TEST(DialogRunner, TheDemoEditionOpensConversationEighteenWithAnotherLine) {
         std::string expected;
     };
     const std::string earlier = "left from before";
-    for (const Case& c : {Case{"ya", 0, tables.line_text(*tables.line(17, 0), 0, false)},
-                          Case{"no", 0, tables.line_text(*tables.line(18, 0), 0, false)},
-                          Case{"ya", 4, tables.translation(4, 129)}, Case{"no", 4, tables.translation(4, 131)},
-                          Case{"maybe", 0, earlier}}) {
+    for (const Case& c :
+         {Case{"ya", 0, tables.line_text(*tables.line(17, 0), 0, false)},
+          Case{"no", 0, tables.line_text(*tables.line(18, 0), 0, false)}, Case{"ya", 4, tables.translation(4, 129)},
+          Case{"no", 4, tables.translation(4, 131)}, Case{"maybe", 0, earlier}}) {
         StoryScene s("story_scene", DeviceClass::Desktop, c.language);
         ASSERT_TRUE(s.loaded());
         s.t.engine.store().set_string("demo", c.edition);

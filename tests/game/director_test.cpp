@@ -81,9 +81,9 @@ TEST(Director, TheWheelchairSoundFollowsItsSpeed) {
     ASSERT_TRUE(s.loaded());
     auto& chair = probe<RVK_Drivetrain>(s.scene, "kursi_roda");
     auto& sound = probe<AudioSource>(s.scene, "audio_kursi_roda");
-    for (Case c : {Case{5, 0.25f, false, 0}, Case{5, 0.3f, true, 0.5f}, Case{5, 1.99f, true, 0.5f},
-                   Case{5, 2, true, 0.75f}, Case{5, 3.9f, true, 0.75f}, Case{5, 4, true, 1}, Case{5, 9, true, 1},
-                   Case{0, 4, false, 0}}) {
+    for (Case c :
+         {Case{5, 0.25f, false, 0}, Case{5, 0.3f, true, 0.5f}, Case{5, 1.99f, true, 0.5f}, Case{5, 2, true, 0.75f},
+          Case{5, 3.9f, true, 0.75f}, Case{5, 4, true, 1}, Case{5, 9, true, 1}, Case{0, 4, false, 0}}) {
         chair.maximumSpeed = c.maximum;
         chair.speed = c.speed;
         sound.pitch = 0;
@@ -202,8 +202,7 @@ TEST(Director, CameraSwitchesInTheBedroom) {
     StoryScene s;
     ASSERT_TRUE(s.loaded());
     sc_script_utama& d = *s.director;
-    GameObject* cams[] = {&s.scene->create_object("c1"), &s.scene->create_object("c2"),
-                          &s.scene->create_object("c3")};
+    GameObject* cams[] = {&s.scene->create_object("c1"), &s.scene->create_object("c2"), &s.scene->create_object("c3")};
     d.Camera_ngeliatin_ibu_dan_anak_1 = cams[0];
     d.Camera_ngeliatin_ibu_dan_anak_2 = cams[1];
     d.Camera_ngeliatin_ibu_dan_anak_3 = cams[2];

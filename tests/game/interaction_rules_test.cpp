@@ -15,9 +15,17 @@ std::string ran;
 
 const InteractionRule rules[] = {
     {"the name", {.name = "kaleng_soda"}, nullptr, [](sc_raycast&, GameObject&) { ran += "a"; }},
-    {"a dialog", {.tag = "dialog"}, nullptr, [](sc_raycast&, GameObject& t) { ran += "b"; t.tag = "benda"; }},
+    {"a dialog",
+     {.tag = "dialog"},
+     nullptr,
+     [](sc_raycast&, GameObject& t) {
+         ran += "b";
+         t.tag = "benda";
+     }},
     {"an item", {.tag = "benda"}, nullptr, [](sc_raycast&, GameObject&) { ran += "c"; }},
-    {"part of the name", {.name = "soda", .contains = true}, [](sc_raycast& r, GameObject&) { return r.id_vending == 1; },
+    {"part of the name",
+     {.name = "soda", .contains = true},
+     [](sc_raycast& r, GameObject&) { return r.id_vending == 1; },
      [](sc_raycast&, GameObject&) { ran += "d"; }},
     {"another name", {.tag = "benda", .name = "soda"}, nullptr, [](sc_raycast&, GameObject&) { ran += "e"; }},
 };

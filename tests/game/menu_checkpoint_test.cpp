@@ -19,11 +19,16 @@ TEST_F(MenuCheckpoint, EachEntryWritesItsCheckpointAndAsksForItsScene) {
         int id_cekpoin;
         const char* scene;
     } cases[] = {
-        {0, 0, "scene_dibully_di_awal"},        {1, 0, "scene_ditabrak"},
-        {2, 0, "scene_game_rumah_vidiru"},      {3, 1, "scene_game_rumah_vidiru"},
-        {4, 2, "scene_game_rumah_vidiru"},      {5, 3, "scene_game_rumah_vidiru"},
-        {6, untouched, "scene_game_rumah_vidiru_ke_2"}, {7, untouched, "scene_rumah_rizud"},
-        {8, untouched, "scene_ketemu_gembel"},  {9, untouched, "scene_panti"},
+        {0, 0, "scene_dibully_di_awal"},
+        {1, 0, "scene_ditabrak"},
+        {2, 0, "scene_game_rumah_vidiru"},
+        {3, 1, "scene_game_rumah_vidiru"},
+        {4, 2, "scene_game_rumah_vidiru"},
+        {5, 3, "scene_game_rumah_vidiru"},
+        {6, untouched, "scene_game_rumah_vidiru_ke_2"},
+        {7, untouched, "scene_rumah_rizud"},
+        {8, untouched, "scene_ketemu_gembel"},
+        {9, untouched, "scene_panti"},
     };
     for (const auto& c : cases) {
         seed_first_run();
@@ -67,9 +72,14 @@ TEST_F(MenuCheckpoint, EntriesAndTestButtonsWithoutACaseDoNothing) {
 }
 
 TEST_F(MenuCheckpoint, TestButtonsGoStraightToEachChapter) {
-    const char* scenes[] = {"scene_menu_utama",        "scene_dibully_di_awal",       "scene_ditabrak",
-                            "scene_game_rumah_vidiru", "scene_game_rumah_vidiru_ke_2", "scene_rumah_rizud",
-                            "scene_ketemu_gembel",     "scene_panti"};
+    const char* scenes[] = {"scene_menu_utama",
+                            "scene_dibully_di_awal",
+                            "scene_ditabrak",
+                            "scene_game_rumah_vidiru",
+                            "scene_game_rumah_vidiru_ke_2",
+                            "scene_rumah_rizud",
+                            "scene_ketemu_gembel",
+                            "scene_panti"};
     for (int id = 0; id < 8; ++id) {
         seed_first_run();
         store().set_int("id_cekpoin", untouched);
@@ -87,9 +97,9 @@ std::set<std::string> keys_of(const Store& s, const std::vector<std::string>& ca
     return present;
 }
 
-const std::vector<std::string> every_key = {"id_player", "id_bahasa",  "id_dialog", "sudah_tamat",
+const std::vector<std::string> every_key = {"id_player",    "id_bahasa",         "id_dialog",  "sudah_tamat",
                                             "sudah_rating", "mouse_sensitivity", "nama_scene", "id_cekpoin",
-                                            "demo", "lg_butuh_cursor", "lagi_pause", "bisa_gerak"};
+                                            "demo",         "lg_butuh_cursor",   "lagi_pause", "bisa_gerak"};
 
 TEST_F(MenuCheckpoint, TheWipeReseedsForTheMenuAndRestartsAtTheSplash) {
     seed_first_run();

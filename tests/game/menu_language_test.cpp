@@ -12,17 +12,17 @@ namespace {
 using MenuLanguage = test::MenuFixture;
 
 const std::vector<std::string> english_checkpoints = {
-    "Awal", "Ketemu kucing", "Di rumah Vidiru", "Ketemu Rizud Lagi", "Ketemu Dediror",
-    "Jadi Dediror", "Di rumah Vidiru 2", "Di rumah Rizud", "Di luar gelap", "Di panti"};
+    "Awal",         "Ketemu kucing",     "Di rumah Vidiru", "Ketemu Rizud Lagi", "Ketemu Dediror",
+    "Jadi Dediror", "Di rumah Vidiru 2", "Di rumah Rizud",  "Di luar gelap",     "Di panti"};
 
 struct Caption {
     const char* label;
     int id;
 };
 const Caption captions[] = {
-    {"Text_tombol_new_game", 33}, {"Text_tombol_another_ending", 34}, {"Text_tombol_coba_game_lain", 35},
-    {"Text_tombol_support_me", 36}, {"Text_tombol_exit_game", 37}, {"Text_peringatan", 38},
-    {"Text_isi_peringatan", 39}, {"Text_cancel_play", 40}, {"Text_lanjut_play", 41},
+    {"Text_tombol_new_game", 33},   {"Text_tombol_another_ending", 34}, {"Text_tombol_coba_game_lain", 35},
+    {"Text_tombol_support_me", 36}, {"Text_tombol_exit_game", 37},      {"Text_peringatan", 38},
+    {"Text_isi_peringatan", 39},    {"Text_cancel_play", 40},           {"Text_lanjut_play", 41},
 };
 
 TEST_F(MenuLanguage, EveryLanguageShowsItsCaptionsFromTheRightSource) {

@@ -31,9 +31,11 @@ TEST(MenuLinks, RefusesBrokenFilesNamingTheLine) {
     } cases[] = {
         {"{\n\"links\": {\n\"7\": {\"address\": \"\"}}}", ":3: link id \"7\" is not one of 1 to 6"},
         {"{\n\"links\": {\n\"1x\": {\"address\": \"\"}}}", ":3: link id \"1x\""},
-        {"{\"links\": {\"1\": {\n\"address\": \"file:///etc/passwd\"}}}", ":2: \"address\" must be empty or an http(s)"},
+        {"{\"links\": {\"1\": {\n\"address\": \"file:///etc/passwd\"}}}",
+         ":2: \"address\" must be empty or an http(s)"},
         {"{\"links\": {\"1\": {\n\"address\": \"https://a.example/x y\"}}}", ":2: \"address\" must be empty"},
-        {"{\"links\": {\"1\": {\n\"address\": \"https://a.example/\\\"; rm -rf ~\"}}}", ":2: \"address\" must be empty"},
+        {"{\"links\": {\"1\": {\n\"address\": \"https://a.example/\\\"; rm -rf ~\"}}}",
+         ":2: \"address\" must be empty"},
         {"{\"links\": {\"1\": {\n\"adress\": \"\"}}}", ":2: unknown field \"adress\""},
         {"{\"links\": {\"1\": {\n\"address\": 5}}}", ":2: \"address\" must be a string"},
         {"{\"links\": {\n\"2\": {\"role\": \"x\"}}}", ":2: \"address\" is missing"},

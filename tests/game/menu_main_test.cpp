@@ -248,7 +248,8 @@ TEST_F(MainMenu, LinksOpenTheirConfiguredAddressOrNothingAndExitQuits) {
     menu->fungsi_tombol_support_saweria(3);
     menu->fungsi_tombol_try_another_game(4);
     menu->fungsi_tombol_support_itch(0);
-    for (int id : {2, 3, 4}) EXPECT_NE(log_captured().find("link " + std::to_string(id) + " not configured"), std::string::npos);
+    for (int id : {2, 3, 4})
+        EXPECT_NE(log_captured().find("link " + std::to_string(id) + " not configured"), std::string::npos);
     EXPECT_EQ(log_captured().find("link 0"), std::string::npos);
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(t.engine.quit_requested());

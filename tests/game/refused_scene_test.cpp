@@ -91,7 +91,8 @@ TEST(RefusedScene, BrokenMenuIsShownOverTheSplashAndEndsAHeadlessRun) {
         EXPECT_EQ(r.status, 0) << device << "\n" << r.err;
         EXPECT_NE(r.out.find(where), std::string::npos) << r.out;
     }
-    const GameRun menu_button = run_game(content, "", "wait 10.6\nexpect refused == scene_menu_utama\nclick Button_refusal_menu\n");
+    const GameRun menu_button =
+        run_game(content, "", "wait 10.6\nexpect refused == scene_menu_utama\nclick Button_refusal_menu\n");
     EXPECT_EQ(menu_button.status, 1);
     EXPECT_NE(menu_button.err.find("Button_refusal_menu"), std::string::npos) << menu_button.err;
 
@@ -104,16 +105,18 @@ TEST(RefusedScene, BrokenMenuIsShownOverTheSplashAndEndsAHeadlessRun) {
 
 TEST(RefusedScene, NewGameIntoABrokenChapterLeadsBackToTheMenu) {
     const std::string content = content_copy();
-    std::ofstream(content + "/scenes/scene_dibully_di_awal.json") << "{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\" \"B\"}\n]}\n";
+    std::ofstream(content + "/scenes/scene_dibully_di_awal.json")
+        << "{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\" \"B\"}\n]}\n";
     for (const char* device : {"desktop", "handheld"}) {
         const bool desktop = std::string(device) == "desktop";
-        const GameRun r = run_game(content, std::string("--device ") + device,
-                               std::string("wait 10.6\nframes 1\nclick Button_new_game\nclick Button_lanjut_play\n") +
-                                   "wait 4.1\nexpect refused == scene_dibully_di_awal\nexpect scene == scene_menu_utama\n"
-                                   "expect visible Refusal_panel == true\nprint text Refusal_detail\n" +
-                                   (desktop ? "expect pointer == visible confined\n" : "") +
-                                   "click Button_refusal_menu\nframes 2\nexpect scene == scene_menu_utama\n"
-                                   "expect visible kumpulan_panel2x_tombol == true\n");
+        const GameRun r =
+            run_game(content, std::string("--device ") + device,
+                     std::string("wait 10.6\nframes 1\nclick Button_new_game\nclick Button_lanjut_play\n") +
+                         "wait 4.1\nexpect refused == scene_dibully_di_awal\nexpect scene == scene_menu_utama\n"
+                         "expect visible Refusal_panel == true\nprint text Refusal_detail\n" +
+                         (desktop ? "expect pointer == visible confined\n" : "") +
+                         "click Button_refusal_menu\nframes 2\nexpect scene == scene_menu_utama\n"
+                         "expect visible kumpulan_panel2x_tombol == true\n");
         EXPECT_EQ(r.status, 0) << device << "\n" << r.err;
         EXPECT_NE(r.out.find("scene_dibully_di_awal.json:3:"), std::string::npos) << r.out;
     }

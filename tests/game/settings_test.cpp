@@ -86,7 +86,8 @@ TEST(StoredSettings, SurviveARestartAndABadValueFallsBackAlone) {
         {settings_key::effects_volume, "50", [](const UserSettings& s) { EXPECT_EQ(s.effects_volume, 100); }},
         {settings_key::fullscreen, 2, [](const UserSettings& s) { EXPECT_FALSE(s.fullscreen); }},
         {settings_key::window_width, 100, [](const UserSettings& s) { EXPECT_EQ(s.window_size, ivec2(1280, 720)); }},
-        {settings_key::window_height, "tall", [](const UserSettings& s) { EXPECT_EQ(s.window_size, ivec2(1280, 720)); }},
+        {settings_key::window_height, "tall",
+         [](const UserSettings& s) { EXPECT_EQ(s.window_size, ivec2(1280, 720)); }},
         {settings_key::look_sensitivity, 500, [](const UserSettings& s) { EXPECT_EQ(s.look_sensitivity, 25); }},
         {settings_key::invert_look, "yes", [](const UserSettings& s) { EXPECT_FALSE(s.invert_look); }},
     };
@@ -95,8 +96,10 @@ TEST(StoredSettings, SurviveARestartAndABadValueFallsBackAlone) {
         {
             Store s(path);
             write_all(s, chosen());
-            if (auto* i = std::get_if<int>(&row.bad)) s.set_int(row.key, *i);
-            else s.set_string(row.key, std::get<std::string>(row.bad));
+            if (auto* i = std::get_if<int>(&row.bad))
+                s.set_int(row.key, *i);
+            else
+                s.set_string(row.key, std::get<std::string>(row.bad));
         }
         test::TestEngine t(path);
         const UserSettings got = t.engine.settings();
@@ -197,7 +200,9 @@ TEST_F(SettingsMenu, LabelsFollowTheLanguage) {
         int language;
         const char* title;
         const char* invert;
-    } rows[] = {{0, "Settings", "Invert vertical look"}, {2, "Настройки", "Инверсия по вертикали"}, {6, "设置", "反转垂直视角"}};
+    } rows[] = {{0, "Settings", "Invert vertical look"},
+                {2, "Настройки", "Инверсия по вертикали"},
+                {6, "设置", "反转垂直视角"}};
     for (const auto& row : rows) {
         store().set_int("id_bahasa", row.language);
         t.frames(1);

@@ -59,8 +59,8 @@ TEST(TaskPrompt, TasksFollowTheLanguage) {
         std::string expected;
     };
     const TextTables& tables = text_tables();
-    for (const Case& c : {Case{0, "Take a shower"}, Case{1, *tables.caller_text(1, 14)},
-                          Case{5, *tables.ui_table_entry(5, 14)}}) {
+    for (const Case& c :
+         {Case{0, "Take a shower"}, Case{1, *tables.caller_text(1, 14)}, Case{5, *tables.ui_table_entry(5, 14)}}) {
         StoryScene s("story_scene", DeviceClass::Desktop, c.language);
         ASSERT_TRUE(s.loaded());
         s.director->show_task(14);

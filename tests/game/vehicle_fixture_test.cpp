@@ -169,12 +169,16 @@ TEST(WheelchairRoom, TheChairRollsThroughTheDoorIntoTheDetectorOnBothDevices) {
         auto* detector = d.scene->find("Cube_deteksi")->add_component<testing::ContactRecorder>();
         auto* pedals = d.chair->get_component<RVK_InputProcessor>();
         auto gas = [&](bool on) {
-            if (device == DeviceClass::Desktop) d.key(Key::W, on);
-            else on ? pedals->fungsi_tombol_gas() : pedals->fungsi_lepas_tombol_gas();
+            if (device == DeviceClass::Desktop)
+                d.key(Key::W, on);
+            else
+                on ? pedals->fungsi_tombol_gas() : pedals->fungsi_lepas_tombol_gas();
         };
         auto brake = [&](bool on) {
-            if (device == DeviceClass::Desktop) d.key(Key::S, on);
-            else on ? pedals->fungsi_tombol_rem() : pedals->fungsi_lepas_tombol_rem();
+            if (device == DeviceClass::Desktop)
+                d.key(Key::S, on);
+            else
+                on ? pedals->fungsi_tombol_rem() : pedals->fungsi_lepas_tombol_rem();
         };
         gas(true);
         d.seconds(3.4f);
@@ -207,7 +211,10 @@ TEST(WheelchairRoom, TheRollingSoundFollowsTheChairsSpeed) {
         if (pitches.empty() || pitches.back() != sound.pitch) pitches.push_back(sound.pitch);
         const float s = d.drivetrain->speed;
         // The pitch is set in the physics step, from that step's speed.
-        const float expected = s > 4.2f ? 1.0f : s > 2.2f && s < 3.8f ? 0.75f : s > 0.3f && s < 1.8f ? 0.5f : sound.pitch;
+        const float expected = s > 4.2f               ? 1.0f
+                               : s > 2.2f && s < 3.8f ? 0.75f
+                               : s > 0.3f && s < 1.8f ? 0.5f
+                                                      : sound.pitch;
         EXPECT_EQ(sound.pitch, expected) << s;
     });
     EXPECT_EQ(pitches, (std::vector<float>{0.5f, 0.75f, 1.0f})) << "three bands on the way up";

@@ -59,7 +59,8 @@ TEST(VehicleActions, KeysAndControllerDriveTheFourActions) {
     i.add_mouse_delta(vec2(8, -4));
     EXPECT_EQ(actions.Orbit().read_vec2(in), vec2(2, -1));
     EXPECT_EQ(actions.asset().find_scheme("Keyboard Mouse")->requires_devices, std::vector<std::string>{"Keyboard"});
-    for (const char* scheme : {"Gamepad", "G920", "Oculus Quest"}) EXPECT_NE(actions.asset().find_scheme(scheme), nullptr);
+    for (const char* scheme : {"Gamepad", "G920", "Oculus Quest"})
+        EXPECT_NE(actions.asset().find_scheme(scheme), nullptr);
 }
 
 TEST(VehicleActions, ABrokenDescriptionIsRefusedSayingWhere) {
@@ -68,13 +69,17 @@ TEST(VehicleActions, ABrokenDescriptionIsRefusedSayingWhere) {
         const char* error;
     };
     for (Case c : {Case{R"({"name": "m", "maps": [{"name": "V", "actions": [{"name": "Gas", "bindings": [
-                            {"positive": "<Keyboard>/Wx"}]}]}]})", "V/Gas: binding 0: unknown control \"<Keyboard>/Wx\""},
+                            {"positive": "<Keyboard>/Wx"}]}]}]})",
+                        "V/Gas: binding 0: unknown control \"<Keyboard>/Wx\""},
                    Case{R"({"name": "m", "maps": [{"name": "V", "actions": [{"name": "Gas", "bindings": [
-                            {"path": "<Wheel>/x"}]}]}]})", "unknown device \"Wheel\""},
+                            {"path": "<Wheel>/x"}]}]}]})",
+                        "unknown device \"Wheel\""},
                    Case{R"({"name": "m", "maps": [{"name": "V", "actions": [{"name": "Gas", "bindings": [
-                            {"path": "<Keyboard>/W", "groups": ["Pad"]}]}]}]})", "unknown control scheme \"Pad\""},
+                            {"path": "<Keyboard>/W", "groups": ["Pad"]}]}]}]})",
+                        "unknown control scheme \"Pad\""},
                    Case{R"({"name": "m", "maps": [{"name": "V", "actions": [{"name": "Gas", "bindings": [
-                            {"path": "<Keyboard>/W", "positive": "<Keyboard>/S"}]}]}]})", "not both"},
+                            {"path": "<Keyboard>/W", "positive": "<Keyboard>/S"}]}]}]})",
+                        "not both"},
                    Case{R"({"name": "m", "maps": [{"name": "V", "actions": [{"name": "Gas", "kind": "pedal"}]}]})",
                         "V/Gas: kind"}}) {
         std::string error;

@@ -73,8 +73,9 @@ TEST(WalkthroughCommands, DialogThroughInTheLanguagePlayed) {
     test::StoryScene s("story_scene", DeviceClass::Desktop, 1);
     ASSERT_TRUE(s.loaded());
     StoryLogOn log;
-    const ScriptRun r = run(s.t.engine, "set sc_isi_dialog.id_dialog 45\ncall sc_script_utama.munculkan_dialognya\n"
-                                        "dialog through\n");
+    const ScriptRun r = run(s.t.engine,
+                            "set sc_isi_dialog.id_dialog 45\ncall sc_script_utama.munculkan_dialognya\n"
+                            "dialog through\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(count(r.out, "Ibu: "), 2) << r.out;
     EXPECT_EQ(count(r.out, "Saya: "), 2) << r.out;
@@ -104,7 +105,8 @@ TEST(WalkthroughCommands, FailuresNameTheLineAndWhatIsMissing) {
     } cases[] = {
         {"frames 1\nuntil visible Panel_dialog within 2\n",
          "walk:2: until visible Panel_dialog within 2\n  waited 2 s for visible Panel_dialog, but it is still \"false\""},
-        {"until text Text_task == Go home within 0.5\n", "waited 0.5 s for text Text_task == Go home, but it is still \"\""},
+        {"until text Text_task == Go home within 0.5\n",
+         "waited 0.5 s for text Text_task == Go home, but it is still \"\""},
         {"until visible Nobody\n", "no object 'Nobody'"},
         {"click Nobody\n", "no object 'Nobody' in scene \"story_scene\""},
         {"tap Nobody 3\n", "no object 'Nobody'"},

@@ -32,8 +32,11 @@ ScriptRun run(Engine& engine, const std::string& script) {
 std::string room_with_wall() {
     nlohmann::json room = nlohmann::json::parse(test::fixture_text("player_room.json"));
     auto box = [](const char* name, nlohmann::json position, nlohmann::json scale) {
-        return nlohmann::json{{"name", name}, {"position", position}, {"scale", scale},
-                              {"components", {{{"type", "MeshRenderer"}, {"shape", "box"}}, {{"type", "BoxCollider"}}}}};
+        return nlohmann::json{{"name", name},
+                              {"position", position},
+                              {"scale", scale},
+                              {"components",
+                               {{{"type", "MeshRenderer"}, {"shape", "box"}}, {{"type", "BoxCollider"}}}}};
     };
     room["objects"].push_back(box("tembok", {0, 1.5, -3}, {6, 3, 0.3}));
     room["objects"].push_back(box("kotak", {0, 0.25, -5.5}, {0.5, 0.5, 0.5}));
@@ -95,11 +98,13 @@ TEST(WalkthroughMotion, AFrozenPlayerCannotWalkOrLook) {
         const char* command;
         const char* mentions;
     } cases[] = {
-        {DeviceClass::Desktop, "call FirstPersonController.bisa_gerak 0\n", "walk to kotak\n", "has not got closer to 'kotak'"},
+        {DeviceClass::Desktop, "call FirstPersonController.bisa_gerak 0\n", "walk to kotak\n",
+         "has not got closer to 'kotak'"},
         {DeviceClass::Desktop, "call FirstPersonController.bisa_gerak 0\n", "look at bola\n", "the view does not turn"},
         {DeviceClass::Handheld, "call CharacterControl.bisa_gerak false false\n", "walk to kotak\n",
          "has not got closer to 'kotak'"},
-        {DeviceClass::Handheld, "call CharacterControl.bisa_gerak false false\n", "look at bola\n", "the view does not turn"},
+        {DeviceClass::Handheld, "call CharacterControl.bisa_gerak false false\n", "look at bola\n",
+         "the view does not turn"},
     };
     for (const auto& c : cases) {
         Room room(c.device);

@@ -37,14 +37,15 @@ struct Picture {
 };
 
 TEST(Screenshot, ShowsTheSceneAndItsLabelText) {
-    if (!test::have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed: no display to draw on (tools/install_deps adds it)";
+    if (!test::have_xvfb())
+        GTEST_SKIP() << "xvfb-run is not installed: no display to draw on (tools/install_deps adds it)";
     const std::string dir = test::temp_dir();
     const std::string png = dir + "/shot.png";
     // In sanitizer builds the X, D-Bus and Mesa libraries leave allocations the leak checker
     // reports at exit; they are not the game's, so the drawing run does not check for leaks.
-    const int status = test::run_program({"/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0", VIDIRU_BINARY, "--screenshot", png, "--scene",
-                                          std::string(VIDIRU_TEST_DIR) + "/fixtures/render_label.json", "--after", "0.5",
-                                          "--store", dir + "/store.json"},
+    const int status = test::run_program({"/usr/bin/env", "ASAN_OPTIONS=detect_leaks=0", VIDIRU_BINARY, "--screenshot",
+                                          png, "--scene", std::string(VIDIRU_TEST_DIR) + "/fixtures/render_label.json",
+                                          "--after", "0.5", "--store", dir + "/store.json"},
                                          true, dir + "/log.txt");
     ASSERT_EQ(status, 0) << read_file(dir + "/log.txt");
 
@@ -74,8 +75,8 @@ TEST(Screenshot, WithoutADisplayTheGameSaysSoAndExitsWithTwo) {
     const std::string dir = test::temp_dir();
     const std::string log = dir + "/log.txt";
     // No DISPLAY and no Wayland: SDL finds nothing to open but its offscreen stand-in.
-    const int status = test::run_program({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                                          VIDIRU_BINARY, "--store", dir + "/store.json"},
+    const int status = test::run_program({"/usr/bin/env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u",
+                                          "SDL_VIDEODRIVER", VIDIRU_BINARY, "--store", dir + "/store.json"},
                                          false, log);
     EXPECT_EQ(status, 2);
     const std::string out = read_file(log);

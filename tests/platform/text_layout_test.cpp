@@ -12,7 +12,8 @@ float advance(char32_t c) { return breaks_anywhere(c) ? 20.0f : 10.0f; }
 
 std::vector<std::u32string> lines_of(std::u32string_view text, float width) {
     std::vector<std::u32string> out;
-    for (const TextLine& l : layout_lines(text, width, advance)) out.emplace_back(text.substr(l.begin, l.end - l.begin));
+    for (const TextLine& l : layout_lines(text, width, advance))
+        out.emplace_back(text.substr(l.begin, l.end - l.begin));
     return out;
 }
 

@@ -20,8 +20,8 @@ std::string window_trace(const UserSettings& settings, const std::string& dir) {
         Store s(store);
         write_user_settings(s, settings);
     }
-    const int status = test::run_program({VIDIRU_BINARY, "--scene", "scene_menu_utama", "--store", store, "--frames", "5",
-                                          "--log", log},
+    const int status = test::run_program({VIDIRU_BINARY, "--scene", "scene_menu_utama", "--store", store, "--frames",
+                                          "5", "--log", log},
                                          true, dir + "/out.txt");
     EXPECT_EQ(status, 0);
     std::ifstream in(log);

@@ -22,7 +22,8 @@ std::string temp_dir() {
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
     for (char& c : name)
         if (c == '/') c = '_';
-    const auto dir = std::filesystem::temp_directory_path() / ("vidiru-" + name + "-" + std::to_string(std::random_device{}()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vidiru-" + name + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     return dir.string();
 }

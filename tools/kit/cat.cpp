@@ -21,14 +21,38 @@ J cat_state(const std::string& name, const std::vector<std::pair<double, CatPose
         return J{{"object", obj}, {"property", prop}, {"keys", k}};
     };
     J tracks = J::array({
-        tr("body", "position", [](const CatPose& p) { return vec3{0, p.body_y, 0}; }),
-        tr("body", "rotation", [](const CatPose& p) { return vec3{p.body_pitch, 0, 0}; }),
-        tr("body/head", "rotation", [](const CatPose& p) { return vec3{p.head_pitch, 0, 0}; }),
-        tr("body/tail", "rotation", [](const CatPose& p) { return vec3{p.tail, 0, 0}; }),
-        tr("body/leg_fr", "rotation", [](const CatPose& p) { return vec3{p.fr, 0, 0}; }),
-        tr("body/leg_fl", "rotation", [](const CatPose& p) { return vec3{p.fl, 0, 0}; }),
-        tr("body/leg_br", "rotation", [](const CatPose& p) { return vec3{p.br, 0, 0}; }),
-        tr("body/leg_bl", "rotation", [](const CatPose& p) { return vec3{p.bl, 0, 0}; }),
+        tr("body", "position",
+           [](const CatPose& p) {
+               return vec3{0, p.body_y, 0};
+           }),
+        tr("body", "rotation",
+           [](const CatPose& p) {
+               return vec3{p.body_pitch, 0, 0};
+           }),
+        tr("body/head", "rotation",
+           [](const CatPose& p) {
+               return vec3{p.head_pitch, 0, 0};
+           }),
+        tr("body/tail", "rotation",
+           [](const CatPose& p) {
+               return vec3{p.tail, 0, 0};
+           }),
+        tr("body/leg_fr", "rotation",
+           [](const CatPose& p) {
+               return vec3{p.fr, 0, 0};
+           }),
+        tr("body/leg_fl", "rotation",
+           [](const CatPose& p) {
+               return vec3{p.fl, 0, 0};
+           }),
+        tr("body/leg_br", "rotation",
+           [](const CatPose& p) {
+               return vec3{p.br, 0, 0};
+           }),
+        tr("body/leg_bl", "rotation",
+           [](const CatPose& p) {
+               return vec3{p.bl, 0, 0};
+           }),
     });
     J s = {{"name", name}};
     if (loop) s["loop"] = true;
@@ -57,13 +81,14 @@ void make_cat(Files& f) {
         part("tail", "capsule", 0, r + "/body/tail", {0, 0.12, 0}, {0.03, 0.13, 0.03}),
     });
     for (const char* leg : {"fr", "fl", "br", "bl"})
-        parts.push_back(part(std::string("leg_") + leg, "capsule", leg[0] == 'f' ? 1 : 0,
-                             r + "/body/leg_" + leg, {0, -0.09, 0}, {0.04, 0.1, 0.045}));
+        parts.push_back(part(std::string("leg_") + leg, "capsule", leg[0] == 'f' ? 1 : 0, r + "/body/leg_" + leg,
+                             {0, -0.09, 0}, {0.04, 0.1, 0.045}));
     std::vector<J> objs = {
-        object(r, "", {{"components", J::array({
-            J{{"type", "Animator"}, {"controller", "anim_cat"}},
-            J{{"type", "MultiPartRenderer"}, {"materials", J::array({"fur_ginger", "fur_white", "cat_eyes", "cat_nose"})},
-              {"parts", parts}}})}}),
+        object(r, "",
+               {{"components", J::array({J{{"type", "Animator"}, {"controller", "anim_cat"}},
+                                         J{{"type", "MultiPartRenderer"},
+                                           {"materials", J::array({"fur_ginger", "fur_white", "cat_eyes", "cat_nose"})},
+                                           {"parts", parts}}})}}),
         J(),
         object("body", r, {{"position", v3(0, 0.22, 0)}}),
         object("head", r + "/body", {{"position", v3(0, 0.07, 0.19)}}),

@@ -5,8 +5,8 @@
 
 namespace kit {
 
-const char* const slot_names[slot_count] = {"clothes", "leg_r", "leg_l", "stump_r", "stump_l", "skin",
-                                            "face",    "eyes",  "hair",  "trousers", "shoes",  "hands"};
+const char* const slot_names[slot_count] = {"clothes", "leg_r", "leg_l", "stump_r",  "stump_l", "skin",
+                                            "face",    "eyes",  "hair",  "trousers", "shoes",   "hands"};
 
 Body measure(const Build& b) {
     const double s = b.height / 1.7;
@@ -134,20 +134,25 @@ J figure_parts(const Actor& a) {
         const std::string tag = side > 0 ? "_r" : "_l";
         const double x = side * ex;
         const double z = face_z(m, ex, ey);
-        add(part("eye" + tag, "sphere", slot_eyes, at("head"), {x, cy + ey, z - 0.035 * h}, {0.17 * h, 0.11 * h, 0.09 * h}));
-        add(part("pupil" + tag, "sphere", slot_face, at("head"), {x, cy + ey, z + 0.002 * h}, {0.075 * h, 0.075 * h, 0.04 * h}));
+        add(part("eye" + tag, "sphere", slot_eyes, at("head"), {x, cy + ey, z - 0.035 * h},
+                 {0.17 * h, 0.11 * h, 0.09 * h}));
+        add(part("pupil" + tag, "sphere", slot_face, at("head"), {x, cy + ey, z + 0.002 * h},
+                 {0.075 * h, 0.075 * h, 0.04 * h}));
         add(part("brow" + tag, "box", slot_face, at("head"), {x, cy + 0.19 * h, face_z(m, ex, 0.19 * h) - 0.005 * h},
                  {0.19 * h, 0.035 * h, 0.04 * h}, {0, 0, side * -7.0}));
     }
     add(part("mouth", "box", slot_face, at("head"), {0, cy - 0.25 * h, face_z(m, 0, -0.25 * h) - 0.012 * h},
              {0.26 * h, 0.045 * h, 0.04 * h}));
     if (!b.bald) {
-        add(part("hair", "sphere", slot_hair, at("head"), {0, cy + 0.17 * h, -0.07 * h}, {0.88 * h, 0.72 * h, 0.96 * h}));
+        add(part("hair", "sphere", slot_hair, at("head"), {0, cy + 0.17 * h, -0.07 * h},
+                 {0.88 * h, 0.72 * h, 0.96 * h}));
         if (b.long_hair)
-            add(part("hair_long", "box", slot_hair, at("head"), {0, cy - 0.2 * h, -0.3 * h}, {0.72 * h, 0.95 * h, 0.28 * h}));
+            add(part("hair_long", "box", slot_hair, at("head"), {0, cy - 0.2 * h, -0.3 * h},
+                     {0.72 * h, 0.95 * h, 0.28 * h}));
     }
     if (b.nurse_cap)
-        add(part("cap", "box", slot_clothes, at("head"), {0, h * 1.02, -0.04 * h}, {0.55 * h, 0.14 * h, 0.42 * h}, {-12, 0, 0}));
+        add(part("cap", "box", slot_clothes, at("head"), {0, h * 1.02, -0.04 * h}, {0.55 * h, 0.14 * h, 0.42 * h},
+                 {-12, 0, 0}));
 
     // Arms: sleeves, forearms (sleeved or bare), hands.
     for (const char* side : {"_r", "_l"}) {
@@ -169,7 +174,8 @@ J figure_parts(const Actor& a) {
         if (b.legless) {
             add(part("thigh" + sd, "capsule", slot_trousers, at("upper_leg" + sd), {0, -0.09 * s, 0},
                      {0.15 * g, 0.12 * s, 0.15 * g}));
-            add(part("stump" + sd, "sphere", stump, at("upper_leg" + sd), {0, -0.19 * s, 0}, {0.14 * g, 0.07 * s, 0.14 * g}));
+            add(part("stump" + sd, "sphere", stump, at("upper_leg" + sd), {0, -0.19 * s, 0},
+                     {0.14 * g, 0.07 * s, 0.14 * g}));
             continue;
         }
         add(part("thigh" + sd, "capsule", slot_trousers, at("upper_leg" + sd), {0, -m.upper_leg * 0.5, 0},
@@ -211,12 +217,11 @@ std::vector<Actor> make_cast() {
                        "face_features", "eyes", "hair_black", "cloth_navy", "cloth_navy", "skin_vidiru"},
                       "anim_vidiru", 3);
     v->renames = {{"lower_leg_r", "mixamorig_RightLeg_vidiru"}, {"lower_leg_l", "mixamorig_LeftLeg_vidiru"}};
-    Actor* vs = person("vidiru_stitched", "Vidiru a year later: sewn-on legs of another skin below a seam at the knee",
-                       boy,
-                       {"cloth_shirt_white", "skin_sewn_legs", "skin_sewn_legs", "stitch_seam", "stitch_seam",
-                        "skin_vidiru", "face_features", "eyes", "hair_black", "cloth_shorts_grey", "cloth_navy",
-                        "skin_vidiru"},
-                       "anim_vidiru", 3);
+    Actor* vs =
+        person("vidiru_stitched", "Vidiru a year later: sewn-on legs of another skin below a seam at the knee", boy,
+               {"cloth_shirt_white", "skin_sewn_legs", "skin_sewn_legs", "stitch_seam", "stitch_seam", "skin_vidiru",
+                "face_features", "eyes", "hair_black", "cloth_shorts_grey", "cloth_navy", "skin_vidiru"},
+               "anim_vidiru", 3);
     vs->renames = v->renames;
 
     Build woman;
@@ -227,14 +232,14 @@ std::vector<Actor> make_cast() {
     woman.skirt = true;
     woman.long_hair = true;
     person("mother", "Vidiru's mother: plum blouse, long dark skirt, long hair", woman,
-           {"cloth_plum", "skin_mother", "skin_mother", "invisible", "invisible", "skin_mother", "face_features", "eyes",
-            "hair_black", "cloth_skirt_dark", "cloth_shoes_dark", "skin_mother"},
+           {"cloth_plum", "skin_mother", "skin_mother", "invisible", "invisible", "skin_mother", "face_features",
+            "eyes", "hair_black", "cloth_skirt_dark", "cloth_shoes_dark", "skin_mother"},
            "anim_mother", 4);
     Build man;
     man.height = 1.74;
     person("father", "Vidiru's father: olive shirt, brown trousers", man,
-           {"cloth_olive", "cloth_brown", "cloth_brown", "invisible", "invisible", "skin_father", "face_features", "eyes",
-            "hair_black", "cloth_brown", "cloth_shoes_dark", "skin_father"},
+           {"cloth_olive", "cloth_brown", "cloth_brown", "invisible", "invisible", "skin_father", "face_features",
+            "eyes", "hair_black", "cloth_brown", "cloth_shoes_dark", "skin_father"},
            "anim_passerby", 3);
 
     Build bully = boy;
@@ -264,8 +269,8 @@ std::vector<Actor> make_cast() {
     tall.width = 0.74;
     tall.girth = 0.68;
     tall.bald = true;
-    person("antagonist", "The tall one: the tallest and thinnest, all in black, grey-black skin, empty black eyes, a sack",
-           tall,
+    person("antagonist",
+           "The tall one: the tallest and thinnest, all in black, grey-black skin, empty black eyes, a sack", tall,
            {"cloth_black", "cloth_black", "cloth_black", "invisible", "invisible", "skin_antagonist", "eyes_empty",
             "eyes_empty", "hair_black", "cloth_black", "cloth_black", "skin_antagonist"},
            "anim_antagonist", 2);
@@ -275,12 +280,12 @@ std::vector<Actor> make_cast() {
     scav.girth = 0.85;
     scav.feet_in_legs = false;
     person("vedez_scavenger", "Vedez the scavenger boy: torn brown shirt, patched shorts, bare dirty feet", scav,
-           {"cloth_rag_brown", "skin_vedez", "skin_vedez", "invisible", "invisible", "skin_vedez", "face_features", "eyes",
-            "hair_black", "cloth_rag_dark", "skin_dirty_feet", "skin_vedez"},
+           {"cloth_rag_brown", "skin_vedez", "skin_vedez", "invisible", "invisible", "skin_vedez", "face_features",
+            "eyes", "hair_black", "cloth_rag_dark", "skin_dirty_feet", "skin_vedez"},
            "anim_vedez_scavenger", 3);
     person("vedez_stitched", "Vedez after the grinder: crushed, bandaged hands, stitched", scav,
-           {"cloth_rag_brown", "skin_vedez", "skin_vedez", "invisible", "invisible", "skin_vedez", "face_features", "eyes",
-            "hair_black", "cloth_rag_dark", "skin_dirty_feet", "hands_crushed"},
+           {"cloth_rag_brown", "skin_vedez", "skin_vedez", "invisible", "invisible", "skin_vedez", "face_features",
+            "eyes", "hair_black", "cloth_rag_dark", "skin_dirty_feet", "hands_crushed"},
            "anim_vedez_stitched", 2);
     Build clean = scav;
     clean.long_sleeves = true;
@@ -293,8 +298,8 @@ std::vector<Actor> make_cast() {
     nurse.long_hair = false;
     nurse.nurse_cap = true;
     person("sister", "The Sister of the care home: white uniform and cap", nurse,
-           {"cloth_white_uniform", "skin_sister", "skin_sister", "invisible", "invisible", "skin_sister", "face_features",
-            "eyes", "hair_dark_brown", "cloth_white_uniform", "cloth_white_uniform", "skin_sister"},
+           {"cloth_white_uniform", "skin_sister", "skin_sister", "invisible", "invisible", "skin_sister",
+            "face_features", "eyes", "hair_dark_brown", "cloth_white_uniform", "cloth_white_uniform", "skin_sister"},
            "anim_sister", 3);
     Build passer = man;
     passer.height = 1.7;
@@ -306,18 +311,43 @@ std::vector<Actor> make_cast() {
     for (Actor& a : c) {
         if (a.id == "antagonist")
             a.held = {{"kantong_1", "prop_sack", "chest", {0.1, -0.05, -0.2}, {0, 0, -12}, true, {}},
-                      {"kapak_di_tangan", "prop_axe", "hand_r", {0, -0.06, 0.01}, {180, 0, 0}, false,
+                      {"kapak_di_tangan",
+                       "prop_axe",
+                       "hand_r",
+                       {0, -0.06, 0.01},
+                       {180, 0, 0},
+                       false,
                        {"axe_raise_0", "axe_raise_1", "axe_raise_2", "axe_raise_3", "axe_strike", "axe_rest"}},
-                      {"gerinda_di_tangan_the_prayer", "prop_grinder", "hand_r", {0, -0.07, 0.02}, {90, 0, 0}, false,
+                      {"gerinda_di_tangan_the_prayer",
+                       "prop_grinder",
+                       "hand_r",
+                       {0, -0.07, 0.02},
+                       {90, 0, 0},
+                       false,
                        {"grinder_ready", "grinder_1", "grinder_2", "grinder_3", "grinder_cut", "grinder_down"}}};
         if (a.id == "rizud")
-            a.held = {{"iphone_rizud", "prop_phone", "hand_r", {0, -0.08, 0.03}, {-90, 0, 180}, false,
+            a.held = {{"iphone_rizud",
+                       "prop_phone",
+                       "hand_r",
+                       {0, -0.08, 0.03},
+                       {-90, 0, 180},
+                       false,
                        {"phone_photo", "phone_photo_crouch"}}};
         if (a.id == "rizud_legless")
-            a.held = {{"kotak_kado_natal_di_tangan_rizud_buntung", "prop_gift_red", "chest", {0, -0.2, 0.33}, {}, false,
+            a.held = {{"kotak_kado_natal_di_tangan_rizud_buntung",
+                       "prop_gift_red",
+                       "chest",
+                       {0, -0.2, 0.33},
+                       {},
+                       false,
                        {"hold_in_front"}}};
         if (a.id == "vedez_stitched")
-            a.held = {{"soda_can", "prop_soda_can", "hand_r", {0, -0.09, 0.03}, {}, false,
+            a.held = {{"soda_can",
+                       "prop_soda_can",
+                       "hand_r",
+                       {0, -0.09, 0.03},
+                       {},
+                       false,
                        {"drink_reach", "drink", "drink_deep"}}};
     }
     return c;
@@ -378,9 +408,11 @@ std::vector<J> figure_objects(const Actor& a, const std::string& root) {
     const Body m = measure(a.build);
     J materials = J::array();
     for (auto& s : a.materials) materials.push_back(s);
-    out.push_back(object(root, "", {{"components", J::array({
-        J{{"type", "Animator"}, {"controller", a.controller}},
-        J{{"type", "MultiPartRenderer"}, {"materials", materials}, {"parts", figure_parts(a)}}})}}));
+    out.push_back(
+        object(root, "",
+               {{"components",
+                 J::array({J{{"type", "Animator"}, {"controller", a.controller}},
+                           J{{"type", "MultiPartRenderer"}, {"materials", materials}, {"parts", figure_parts(a)}}})}}));
     out.push_back(J());
     for (auto& j : joints()) {
         const std::string parent = j.parent.empty() ? root : root + "/" + joint_path(a, j.parent);
@@ -390,8 +422,8 @@ std::vector<J> figure_objects(const Actor& a, const std::string& root) {
     out.push_back(J());
     // One head-aim constraint an object, so an actor's list of them can name each.
     for (int i = 1; i <= a.look_count; ++i)
-        out.push_back(object("look_" + std::to_string(i), root, {{"components", J::array({
-            J{{"type", "HeadAim"}, {"head", "head"}}})}}));
+        out.push_back(object("look_" + std::to_string(i), root,
+                             {{"components", J::array({J{{"type", "HeadAim"}, {"head", "head"}}})}}));
     return out;
 }
 
@@ -415,8 +447,11 @@ std::vector<J> held_objects(const Actor& a, const std::string& root) {
     std::vector<J> out;
     if (!a.held.empty()) out.push_back(J());
     for (const Held& h : a.held) {
-        J o = {{"prefab", h.prefab}, {"name", h.name}, {"parent", root + "/" + joint_path(a, h.joint)},
-               {"position", v3(h.position)}, {"rotation", v3(h.rotation)}};
+        J o = {{"prefab", h.prefab},
+               {"name", h.name},
+               {"parent", root + "/" + joint_path(a, h.joint)},
+               {"position", v3(h.position)},
+               {"rotation", v3(h.rotation)}};
         if (!h.active) o["active"] = false;
         out.push_back(o);
     }
@@ -429,8 +464,9 @@ void make_figures(Files& files) {
     // The neutral figure: an adult in plain clothes, the one every person is an instance of.
     Actor neutral;
     neutral.id = "figure";
-    neutral.materials = {"cloth_grey", "cloth_dark_grey", "cloth_dark_grey", "invisible", "invisible", "skin_passerby",
-                         "face_features", "eyes", "hair_black", "cloth_dark_grey", "cloth_shoes_dark", "skin_passerby"};
+    neutral.materials = {"cloth_grey", "cloth_dark_grey", "cloth_dark_grey",  "invisible",
+                         "invisible",  "skin_passerby",   "face_features",    "eyes",
+                         "hair_black", "cloth_dark_grey", "cloth_shoes_dark", "skin_passerby"};
     neutral.controller = "anim_passerby";
     neutral.look_count = 4;
     files["content/prefabs/figure.json"] = scene_text(figure_objects(neutral, "figure"));
@@ -449,9 +485,11 @@ void make_figures(Files& files) {
         J materials = J::array();
         for (auto& s : a.materials) materials.push_back(s);
         J overrides = J::array();
-        overrides.push_back({{"object", ""}, {"components", J::array({
-            J{{"type", "Animator"}, {"controller", a.controller}},
-            J{{"type", "MultiPartRenderer"}, {"materials", materials}, {"parts", figure_parts(a)}}})}});
+        overrides.push_back(
+            {{"object", ""},
+             {"components",
+              J::array({J{{"type", "Animator"}, {"controller", a.controller}},
+                        J{{"type", "MultiPartRenderer"}, {"materials", materials}, {"parts", figure_parts(a)}}})}});
         for (auto& j : joints())
             overrides.push_back({{"object", joint_path(a, j.name)}, {"position", v3(joint_position(m, j.name))}});
         for (int i = a.look_count + 1; i <= 4; ++i)

@@ -31,16 +31,16 @@ enum Slot {
 extern const char* const slot_names[slot_count];
 
 struct Build {
-    double height = 1.7;     // to the top of the head, metres
-    double head = 0.23;      // head height
-    double width = 1;        // shoulders and hips
-    double girth = 1;        // thickness of limbs and trunk
+    double height = 1.7;  // to the top of the head, metres
+    double head = 0.23;   // head height
+    double width = 1;     // shoulders and hips
+    double girth = 1;     // thickness of limbs and trunk
     bool long_sleeves = true;
     bool skirt = false;
     bool long_hair = false;
     bool bald = false;
     bool nurse_cap = false;
-    bool legless = false;    // thighs end in stumps: no shins, no feet
+    bool legless = false;       // thighs end in stumps: no shins, no feet
     bool feet_in_legs = false;  // shoes drawn in the leg slots (so a hidden leg hides its foot)
 };
 
@@ -62,13 +62,13 @@ struct Held {
 };
 
 struct Actor {
-    std::string id;          // cast_ID.json
-    std::string title;       // what the README calls them
+    std::string id;     // cast_ID.json
+    std::string title;  // what the README calls them
     Build build;
-    std::vector<std::string> materials;  // one a slot
+    std::vector<std::string> materials;          // one a slot
     std::map<std::string, std::string> renames;  // joint name -> the name this actor's joint carries
-    std::string controller;  // its default animator controller
-    int look_count = 3;      // head-aim constraints (look_1 ... look_N)
+    std::string controller;                      // its default animator controller
+    int look_count = 3;                          // head-aim constraints (look_1 ... look_N)
     std::vector<Held> held;
 };
 

@@ -8,11 +8,18 @@ namespace {
 
 void preset(Files& f, const std::string& name, const std::string& ambient, bool fog, const std::string& fog_color,
             double density, const std::string& sky, double sky_intensity, vec3 sky_rotation) {
-    J settings = {{"type", "RenderSettings"}, {"ambient", ambient}, {"fog", fog}, {"fog_color", fog_color},
+    J settings = {{"type", "RenderSettings"},
+                  {"ambient", ambient},
+                  {"fog", fog},
+                  {"fog_color", fog_color},
                   {"fog_density", density}};
-    std::vector<J> objs = {object(name, "", {{"components", J::array({settings})}}), J(),
-                           object("sky_light", name, {{"rotation", v3(sky_rotation)}, {"components", J::array({
-                               J{{"type", "Light"}, {"kind", "directional"}, {"color", sky}, {"intensity", sky_intensity}}})}})};
+    std::vector<J> objs = {
+        object(name, "", {{"components", J::array({settings})}}), J(),
+        object("sky_light", name,
+               {{"rotation", v3(sky_rotation)},
+                {"components",
+                 J::array(
+                     {J{{"type", "Light"}, {"kind", "directional"}, {"color", sky}, {"intensity", sky_intensity}}})}})};
     f["content/prefabs/" + name + ".json"] = scene_text(objs);
 }
 

@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
     std::string root;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--check") check = true;
-        else root = a;
+        if (a == "--check")
+            check = true;
+        else
+            root = a;
     }
     if (root.empty()) {
         std::fprintf(stderr, "usage: vidiru_kit [--check] ROOT\n");

@@ -96,7 +96,7 @@ std::pair<double, double> leg_ik(const Body& m, double z, double y) {
 Motion gait(const Body& m, double speed, double period, double lift, double straight, double lean, double arm_swing,
             double elbow) {
     const double leg = m.upper_leg + m.lower_leg;
-    const double reach = std::min(speed * period / 4, 0.6 * leg);  // half a step
+    const double reach = std::min(speed * period / 4, 0.6 * leg);    // half a step
     const double pivot_drop = m.hip_y - 2 * m.upper_leg - m.foot_h;  // hips to the thighs' pivot
     auto at = [&](double phase) {
         // phase 0: right heel down in front; 0.5: the left.
@@ -672,17 +672,23 @@ std::map<std::string, std::function<Motion(const Body&)>> library() {
         return held(p);
     };
     l["fall_side_left"] = [](const Body& m) {
-        return Motion{{{0, fall_side_pose(m, 0, 1)}, {0.25, fall_side_pose(m, 25, 1)}, {0.45, fall_side_pose(m, 65, 1)},
+        return Motion{{{0, fall_side_pose(m, 0, 1)},
+                       {0.25, fall_side_pose(m, 25, 1)},
+                       {0.45, fall_side_pose(m, 65, 1)},
                        {0.6, fall_side_pose(m, 90, 1)}},
                       false};
     };
     l["fall_side_right"] = [](const Body& m) {
-        return Motion{{{0, fall_side_pose(m, 0, -1)}, {0.25, fall_side_pose(m, 25, -1)}, {0.45, fall_side_pose(m, 65, -1)},
+        return Motion{{{0, fall_side_pose(m, 0, -1)},
+                       {0.25, fall_side_pose(m, 25, -1)},
+                       {0.45, fall_side_pose(m, 65, -1)},
                        {0.6, fall_side_pose(m, 90, -1)}},
                       false};
     };
     l["fall_forward"] = [](const Body& m) {
-        return Motion{{{0, fall_forward_pose(m, 0)}, {0.3, fall_forward_pose(m, 25)}, {0.5, fall_forward_pose(m, 65)},
+        return Motion{{{0, fall_forward_pose(m, 0)},
+                       {0.3, fall_forward_pose(m, 25)},
+                       {0.5, fall_forward_pose(m, 65)},
                        {0.65, fall_forward_pose(m, 90)}},
                       false};
     };

@@ -34,8 +34,9 @@ Prop& Prop::box(const std::string& part_name, const std::string& material, vec3 
 }
 
 Prop& Prop::collider(const std::string& n, vec3 center, vec3 size) {
-    children.push_back(object(n, name, {{"position", v3(center)}, {"components", J::array({
-        J{{"type", "BoxCollider"}, {"size", v3(size)}}})}}));
+    children.push_back(
+        object(n, name,
+               {{"position", v3(center)}, {"components", J::array({J{{"type", "BoxCollider"}, {"size", v3(size)}}})}}));
     return *this;
 }
 

@@ -116,7 +116,8 @@ Prop table(const std::string& name, double w, double d, double h, const std::str
     Prop p(name);
     p.box("top", top, {0, h - 0.025, 0}, {w, 0.05, d});
     for (double x : {-w / 2 + 0.05, w / 2 - 0.05})
-        for (double z : {-d / 2 + 0.05, d / 2 - 0.05}) p.box("leg", "wood_dark", {x, (h - 0.05) / 2, z}, {0.05, h - 0.05, 0.05});
+        for (double z : {-d / 2 + 0.05, d / 2 - 0.05})
+            p.box("leg", "wood_dark", {x, (h - 0.05) / 2, z}, {0.05, h - 0.05, 0.05});
     p.collider("collider", {0, h / 2, 0}, {w, h, d});
     return p;
 }
@@ -167,8 +168,10 @@ Prop ceiling_lamp(const std::string& name, const std::string& color, double inte
     p.shape("cylinder", "cord", "metal_dark", {0, -0.15, 0}, {0.015, 0.15, 0.015});
     p.shape("cylinder", "shade", "plastic_white", {0, -0.34, 0}, {0.34, 0.06, 0.34});
     p.shape("sphere", "bulb", "bulb_warm", {0, -0.42, 0}, {0.11, 0.13, 0.11});
-    p.child(object("light", p.name, {{"position", v3(0, -0.5, 0)}, {"components", J::array({
-        J{{"type", "Light"}, {"color", color}, {"intensity", intensity}, {"range", range}}})}}));
+    p.child(object("light", p.name,
+                   {{"position", v3(0, -0.5, 0)},
+                    {"components",
+                     J::array({J{{"type", "Light"}, {"color", color}, {"intensity", intensity}, {"range", range}}})}}));
     return p;
 }
 
@@ -178,8 +181,10 @@ Prop street_lamp() {
     p.box("arm", "metal_dark", {0, 4.7, 0.4}, {0.06, 0.06, 0.8});
     p.box("head", "metal_dark", {0, 4.65, 0.8}, {0.3, 0.1, 0.4});
     p.box("glow", "bulb_cold", {0, 4.59, 0.8}, {0.24, 0.02, 0.32});
-    p.child(object("light", p.name, {{"position", v3(0, 4.3, 0.8)}, {"components", J::array({
-        J{{"type", "Light"}, {"color", "#c8d4ff"}, {"intensity", 3.5}, {"range", 12}}})}}));
+    p.child(object("light", p.name,
+                   {{"position", v3(0, 4.3, 0.8)},
+                    {"components",
+                     J::array({J{{"type", "Light"}, {"color", "#c8d4ff"}, {"intensity", 3.5}, {"range", 12}}})}}));
     p.collider("collider", {0, 2.4, 0}, {0.15, 4.8, 0.15});
     return p;
 }
@@ -261,8 +266,10 @@ Prop television() {
     p.box("body", "phone_black", {0, 0.85, -0.05}, {0.9, 0.55, 0.1});
     p.box("screen", "tv_screen_off", {0, 0.85, 0.002}, {0.82, 0.48, 0.01});
     p.box("stand", "phone_black", {0, 0.54, -0.05}, {0.2, 0.08, 0.15});
-    p.child(object("light", p.name, {{"position", v3(0, 0.85, 0.6)}, {"components", J::array({
-        J{{"type", "Light"}, {"color", "#7890c0"}, {"intensity", 0.9}, {"range", 4}}})}}));
+    p.child(object("light", p.name,
+                   {{"position", v3(0, 0.85, 0.6)},
+                    {"components",
+                     J::array({J{{"type", "Light"}, {"color", "#7890c0"}, {"intensity", 0.9}, {"range", 4}}})}}));
     p.collider("collider", {0, 0.55, 0}, {1.2, 1.1, 0.45});
     return p;
 }
@@ -410,8 +417,10 @@ Prop vending_machine() {
             p.shape("cylinder", "can", "can_red", {-0.33 + c * 0.14, 0.95 + r * 0.28, 0.35}, {0.06, 0.06, 0.06});
     p.box("slot", "phone_black", {0, 0.25, 0.376}, {0.5, 0.12, 0.01});
     p.box("buttons", "chrome", {0.3, 1.25, 0.377}, {0.1, 0.5, 0.01});
-    p.child(object("light", p.name, {{"position", v3(0, 1.3, 0.8)}, {"components", J::array({
-        J{{"type", "Light"}, {"color", "#d0e0ff"}, {"intensity", 1.0}, {"range", 3.5}}})}}));
+    p.child(object("light", p.name,
+                   {{"position", v3(0, 1.3, 0.8)},
+                    {"components",
+                     J::array({J{{"type", "Light"}, {"color", "#d0e0ff"}, {"intensity", 1.0}, {"range", 3.5}}})}}));
     p.collider("collider", {0, 0.95, 0}, {0.9, 1.9, 0.75});
     return p;
 }
@@ -425,20 +434,24 @@ Prop car() {
     p.box("cabin", "can_red", {0, 1.1, -0.3}, {1.6, 0.55, 2.2}, {}, "body");
     p.box("windscreen", "glass_window_night", {0, 1.1, 0.81}, {1.5, 0.48, 0.02}, {-20, 0, 0}, "body");
     p.box("rear_window", "glass_window_night", {0, 1.1, -1.41}, {1.5, 0.45, 0.02}, {20, 0, 0}, "body");
-    for (double x : {-0.81, 0.81}) p.box("side_window", "glass_window_night", {x, 1.12, -0.3}, {0.02, 0.4, 1.9}, {}, "body");
+    for (double x : {-0.81, 0.81})
+        p.box("side_window", "glass_window_night", {x, 1.12, -0.3}, {0.02, 0.4, 1.9}, {}, "body");
     for (double x : {-0.8, 0.8})
         for (double z : {-1.35, 1.35})
             p.shape("cylinder", "wheel", "rubber_black", {x, 0.33, z}, {0.66, 0.12, 0.66}, {0, 0, 90}, "body");
     for (double x : {-0.6, 0.6}) p.box("headlight", "bulb_warm", {x, 0.62, 2.101}, {0.3, 0.14, 0.01}, {}, "body");
-    p.child(object("headlights", p.name + "/body", {{"position", v3(0, 0.7, 2.6)}, {"components", J::array({
-        J{{"type", "Light"}, {"color", "#fff0d0"}, {"intensity", 2.5}, {"range", 10}}})}}));
+    p.child(object("headlights", p.name + "/body",
+                   {{"position", v3(0, 0.7, 2.6)},
+                    {"components",
+                     J::array({J{{"type", "Light"}, {"color", "#fff0d0"}, {"intensity", 2.5}, {"range", 10}}})}}));
     return p;
 }
 
 Prop fence(double length) {
     Prop p("prop_fence");
     const int posts = int(length / 1.0) + 1;
-    for (int i = 0; i < posts; ++i) p.box("post", "wood_painted_white", {-length / 2 + i * 1.0, 0.5, 0}, {0.08, 1.0, 0.08});
+    for (int i = 0; i < posts; ++i)
+        p.box("post", "wood_painted_white", {-length / 2 + i * 1.0, 0.5, 0}, {0.08, 1.0, 0.08});
     for (double y : {0.35, 0.8}) p.box("rail", "wood_painted_white", {0, y, 0}, {length, 0.08, 0.04});
     p.collider("collider", {0, 0.5, 0}, {length, 1.0, 0.1});
     return p;

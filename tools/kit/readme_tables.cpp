@@ -156,7 +156,8 @@ const std::map<std::string, std::string>& sources() {
         {"anim_antagonist 1,1", "`proses_taroh_kantong_1`; street: scenario 2"},
         {"anim_antagonist 1,2", "after the sack, legs and axe; Rizud's house scenario 3; street scenario 2"},
         {"anim_antagonist 1,3", "`proses_ambil_kaki`, `proses_ambil_kapak`"},
-        {"anim_antagonist 1,4", "`proses_ambil_kaki`, `proses_ambil_kapak`; conversation 34, line 5; street scenario 2"},
+        {"anim_antagonist 1,4",
+         "`proses_ambil_kaki`, `proses_ambil_kapak`; conversation 34, line 5; street scenario 2"},
         {"anim_antagonist 1,5", "`proses_ambil_kaki`"},
         {"anim_antagonist 1,6", "`proses_ambil_kapak`"},
         {"anim_antagonist 0,7", "the leg choice"},
@@ -222,7 +223,8 @@ std::string controller_tables() {
             std::string state = e.state;  // a bar inside a table cell is written \|
             for (std::size_t at = state.find('|'); at != std::string::npos; at = state.find('|', at + 2))
                 state.replace(at, 1, "\\|");
-            const std::string key = c.name + " " + std::to_string(e.aksi) + (c.two ? "," + std::to_string(e.aksi2) : "");
+            const std::string key =
+                c.name + " " + std::to_string(e.aksi) + (c.two ? "," + std::to_string(e.aksi2) : "");
             auto src = sources().find(key);
             const bool start = e.aksi == 0 && e.aksi2 <= 0;
             const std::string by = src != sources().end() ? src->second

@@ -59,13 +59,16 @@ void door_prefab(Files& f) {
     p.box("frame_r", "frame_white", {0.47, 1.03, 0}, {0.06, 2.06, 0.14});
     p.box("frame_top", "frame_white", {0, 2.09, 0}, {1.0, 0.06, 0.14});
     p.child(object("hinge", "door", {{"position", v3(-0.43, 0, 0)}}));
-    p.child(object("leaf", "door/hinge", {{"position", v3(0.43, 1.02, 0)}, {"components", J::array({
-        J{{"type", "BoxCollider"}, {"size", v3(0.86, 2.04, 0.05)}}})}}));
+    p.child(object("leaf", "door/hinge",
+                   {{"position", v3(0.43, 1.02, 0)},
+                    {"components", J::array({J{{"type", "BoxCollider"}, {"size", v3(0.86, 2.04, 0.05)}}})}}));
     p.box("leaf", "wood_dark", {0, 0, 0}, {0.86, 2.04, 0.045}, {}, "hinge/leaf");
     p.box("panel", "wood_light", {0, 0.45, 0.024}, {0.6, 0.7, 0.005}, {}, "hinge/leaf");
     p.box("panel_low", "wood_light", {0, -0.45, 0.024}, {0.6, 0.8, 0.005}, {}, "hinge/leaf");
-    p.child(object("handle", "door/hinge/leaf", {{"tag", "pintu"}, {"position", v3(0.33, -0.05, 0)},
-        {"components", J::array({J{{"type", "BoxCollider"}, {"size", v3(0.12, 0.12, 0.16)}}})}}));
+    p.child(object("handle", "door/hinge/leaf",
+                   {{"tag", "pintu"},
+                    {"position", v3(0.33, -0.05, 0)},
+                    {"components", J::array({J{{"type", "BoxCollider"}, {"size", v3(0.12, 0.12, 0.16)}}})}}));
     for (double z : {0.045, -0.045}) p.box("knob", "chrome", {0, 0, z}, {0.05, 0.05, 0.05}, {}, "hinge/leaf/handle");
     add_prop(f, p, 1.2, 0.4);
 }
@@ -140,88 +143,108 @@ J put(const std::string& prefab, const std::string& name, vec3 at, double yaw = 
 void make_rooms(Files& f) {
     room_materials(f);
     door_prefab(f);
-    f["content/controllers/anim_door.json"] = controller_text(J{
-        {"parameters", {{"aksi", 0}}},
-        {"default_state", "closed"},
-        {"states", J::array({
-            J{{"name", "closed"}, {"tracks", J::array({J{{"object", "hinge"}, {"property", "rotation"},
-                {"keys", J::array({J::array({0, v3(0, 0, 0)})})}}})}},
-            J{{"name", "opening"}, {"tracks", J::array({J{{"object", "hinge"}, {"property", "rotation"},
-                {"keys", J::array({J::array({0, v3(0, 0, 0)}), J::array({1.0, v3(0, 95, 0)})})}}})}},
-            J{{"name", "closing"}, {"tracks", J::array({J{{"object", "hinge"}, {"property", "rotation"},
-                {"keys", J::array({J::array({0, v3(0, 95, 0)}), J::array({1.0, v3(0, 0, 0)})})}}})}}})},
-        {"transitions", J::array({
-            J{{"from", "any"}, {"to", "opening"}, {"when", J::array({"aksi == 1"})}},
-            J{{"from", "any"}, {"to", "closing"}, {"when", J::array({"aksi == 2"})}},
-            J{{"from", "opening"}, {"to", "closing"}, {"when", J::array({"aksi == 0"})}}})}});
+    f["content/controllers/anim_door.json"] = controller_text(
+        J{{"parameters", {{"aksi", 0}}},
+          {"default_state", "closed"},
+          {"states",
+           J::array(
+               {J{{"name", "closed"},
+                  {"tracks", J::array({J{{"object", "hinge"},
+                                         {"property", "rotation"},
+                                         {"keys", J::array({J::array({0, v3(0, 0, 0)})})}}})}},
+                J{{"name", "opening"},
+                  {"tracks",
+                   J::array({J{{"object", "hinge"},
+                               {"property", "rotation"},
+                               {"keys", J::array({J::array({0, v3(0, 0, 0)}), J::array({1.0, v3(0, 95, 0)})})}}})}},
+                J{{"name", "closing"},
+                  {"tracks",
+                   J::array({J{{"object", "hinge"},
+                               {"property", "rotation"},
+                               {"keys", J::array({J::array({0, v3(0, 95, 0)}), J::array({1.0, v3(0, 0, 0)})})}}})}}})},
+          {"transitions", J::array({J{{"from", "any"}, {"to", "opening"}, {"when", J::array({"aksi == 1"})}},
+                                    J{{"from", "any"}, {"to", "closing"}, {"when", J::array({"aksi == 2"})}},
+                                    J{{"from", "opening"}, {"to", "closing"}, {"when", J::array({"aksi == 0"})}}})}});
     {
         Shell s(3.6, 4.2, 2.7);
         s.floor = "floor_wood";
         s.walls = "wall_blue";
         s.openings = {{'s', 1.0, 0.9, 2.1, 0, "door"}, {'e', 0.3, 1.2, 1.1, 0.9, ""}};
-        add_room(f, "room_bedroom", room("room_bedroom", s, {
-            put("prop_bed", "bed", {-1.2, 0, 0.95}, 180),
-            put("prop_study_desk", "study_desk", {1.2, 0, 1.75}, 180),
-            put("prop_chair", "desk_chair", {1.2, 0, 1.2}),
-            put("prop_wardrobe", "wardrobe", {-1.5, 0, -0.9}, 90),
-            put("prop_folding_chair", "folding_chair", {-0.6, 0, -1.7}),
-            put("prop_shoe_box", "shoe_box", {0.3, 0, 1.6}),
-            put("prop_ceiling_lamp", "lamp", {0, 2.7, 0})}), 3.8, 4.4);
+        add_room(f, "room_bedroom",
+                 room("room_bedroom", s,
+                      {put("prop_bed", "bed", {-1.2, 0, 0.95}, 180),
+                       put("prop_study_desk", "study_desk", {1.2, 0, 1.75}, 180),
+                       put("prop_chair", "desk_chair", {1.2, 0, 1.2}),
+                       put("prop_wardrobe", "wardrobe", {-1.5, 0, -0.9}, 90),
+                       put("prop_folding_chair", "folding_chair", {-0.6, 0, -1.7}),
+                       put("prop_shoe_box", "shoe_box", {0.3, 0, 1.6}), put("prop_ceiling_lamp", "lamp", {0, 2.7, 0})}),
+                 3.8, 4.4);
     }
     {
         Shell s(5.0, 4.5, 2.7);
-        s.openings = {{'w', 0.8, 0.9, 2.1, 0, "door"}, {'n', -1.0, 1.4, 1.0, 1.0, ""}, {'s', 1.2, 0.9, 2.1, 0, "door_back"}};
-        add_room(f, "room_kitchen", room("room_kitchen", s, {
-            put("prop_dining_table", "dining_table", {0.6, 0, -0.2}),
-            put("prop_chair", "chair_1", {0.1, 0, -0.8}),
-            put("prop_chair", "chair_2", {1.1, 0, -0.8}),
-            put("prop_chair", "chair_3", {0.1, 0, 0.4}, 180),
-            put("prop_chair", "chair_4", {1.1, 0, 0.4}, 180),
-            put("prop_sink", "sink", {-1.5, 0, 1.9}, 180),
-            put("prop_stove", "stove", {-0.3, 0, 1.9}, 180),
-            put("prop_rice_cooker", "rice_cooker", {-0.3, 0.92, 1.85}),
-            put("prop_food_cover", "food_cover", {0.6, 0.75, -0.2}),
-            put("prop_plate_rice", "plate", {0.2, 0.75, -0.45}),
-            put("prop_plate_soup", "plate_2", {1.0, 0.75, -0.45}),
-            put("prop_spoon", "spoon", {0.35, 0.75, -0.5}),
-            put("prop_fork", "fork", {0.05, 0.75, -0.5}),
-            put("prop_ceiling_lamp", "lamp", {0.5, 2.7, 0}),
-            put("prop_ceiling_lamp", "lamp_counter", {-1.0, 2.7, 1.5})}), 5.2, 4.7);
+        s.openings = {{'w', 0.8, 0.9, 2.1, 0, "door"},
+                      {'n', -1.0, 1.4, 1.0, 1.0, ""},
+                      {'s', 1.2, 0.9, 2.1, 0, "door_back"}};
+        add_room(
+            f, "room_kitchen",
+            room("room_kitchen", s,
+                 {put("prop_dining_table", "dining_table", {0.6, 0, -0.2}),
+                  put("prop_chair", "chair_1", {0.1, 0, -0.8}), put("prop_chair", "chair_2", {1.1, 0, -0.8}),
+                  put("prop_chair", "chair_3", {0.1, 0, 0.4}, 180), put("prop_chair", "chair_4", {1.1, 0, 0.4}, 180),
+                  put("prop_sink", "sink", {-1.5, 0, 1.9}, 180), put("prop_stove", "stove", {-0.3, 0, 1.9}, 180),
+                  put("prop_rice_cooker", "rice_cooker", {-0.3, 0.92, 1.85}),
+                  put("prop_food_cover", "food_cover", {0.6, 0.75, -0.2}),
+                  put("prop_plate_rice", "plate", {0.2, 0.75, -0.45}),
+                  put("prop_plate_soup", "plate_2", {1.0, 0.75, -0.45}), put("prop_spoon", "spoon", {0.35, 0.75, -0.5}),
+                  put("prop_fork", "fork", {0.05, 0.75, -0.5}), put("prop_ceiling_lamp", "lamp", {0.5, 2.7, 0}),
+                  put("prop_ceiling_lamp", "lamp_counter", {-1.0, 2.7, 1.5})}),
+            5.2, 4.7);
     }
     {
         Shell s(2.0, 2.2, 2.5);
         s.floor = "floor_bathroom";
         s.walls = "wall_tiles";
         s.openings = {{'s', 0.3, 0.8, 2.05, 0, "door"}};
-        add_room(f, "room_bathroom", room("room_bathroom", s, {
-            put("prop_toilet", "toilet", {-0.5, 0, 0.7}, 180),
-            put("prop_water_tub", "water_tub", {0.45, 0, 0.65}),
-            put("prop_ceiling_lamp", "lamp", {0, 2.5, 0})}), 2.2, 2.4);
+        add_room(f, "room_bathroom",
+                 room("room_bathroom", s,
+                      {put("prop_toilet", "toilet", {-0.5, 0, 0.7}, 180),
+                       put("prop_water_tub", "water_tub", {0.45, 0, 0.65}),
+                       put("prop_ceiling_lamp", "lamp", {0, 2.5, 0})}),
+                 2.2, 2.4);
     }
     {
         Shell s(5.5, 4.8, 2.8);
         s.walls = "wall_green";
         s.floor = "floor_tiles";
-        s.openings = {{'s', -1.5, 0.95, 2.1, 0, "front_door"}, {'s', 1.2, 1.6, 1.1, 0.9, ""}, {'e', 0.8, 0.9, 2.1, 0, "door"}};
-        add_room(f, "room_living", room("room_living", s, {
-            put("prop_sofa", "sofa", {0, 0, -1.4}),
-            put("prop_television", "television", {0, 0, 2.0}, 180),
-            put("prop_christmas_tree", "christmas_tree", {-2.1, 0, 1.8}),
-            put("prop_gift_red", "gift", {-1.75, 0, 1.35}),
-            put("prop_gift_green", "gift_2", {-2.2, 0, 1.25}),
-            put("prop_ceiling_lamp", "lamp", {0, 2.8, 0})}), 5.7, 5.0);
+        s.openings = {{'s', -1.5, 0.95, 2.1, 0, "front_door"},
+                      {'s', 1.2, 1.6, 1.1, 0.9, ""},
+                      {'e', 0.8, 0.9, 2.1, 0, "door"}};
+        add_room(f, "room_living",
+                 room("room_living", s,
+                      {put("prop_sofa", "sofa", {0, 0, -1.4}), put("prop_television", "television", {0, 0, 2.0}, 180),
+                       put("prop_christmas_tree", "christmas_tree", {-2.1, 0, 1.8}),
+                       put("prop_gift_red", "gift", {-1.75, 0, 1.35}),
+                       put("prop_gift_green", "gift_2", {-2.2, 0, 1.25}),
+                       put("prop_ceiling_lamp", "lamp", {0, 2.8, 0})}),
+                 5.7, 5.0);
     }
     {
         Shell s(3.2, 14.0, 3.0);
         s.floor = "floor_school";
         s.walls = "wall_school";
         s.glass = "glass_window_day";
-        s.openings = {{'w', -4.0, 0.95, 2.1, 0, "classroom_door_1"}, {'w', 2.5, 0.95, 2.1, 0, "classroom_door_2"},
-                      {'e', -4.5, 1.6, 1.2, 1.0, ""}, {'e', -1.5, 1.6, 1.2, 1.0, ""}, {'e', 1.5, 1.6, 1.2, 1.0, ""},
-                      {'e', 4.5, 1.6, 1.2, 1.0, ""}, {'n', 0, 1.6, 2.4, 0, "corridor_end"}};
-        add_room(f, "set_school_corridor", room("set_school_corridor", s, {
-            put("prop_ceiling_lamp", "lamp_1", {0, 3.0, -4}),
-            put("prop_ceiling_lamp", "lamp_2", {0, 3.0, 2})}), 3.4, 14.2);
+        s.openings = {{'w', -4.0, 0.95, 2.1, 0, "classroom_door_1"},
+                      {'w', 2.5, 0.95, 2.1, 0, "classroom_door_2"},
+                      {'e', -4.5, 1.6, 1.2, 1.0, ""},
+                      {'e', -1.5, 1.6, 1.2, 1.0, ""},
+                      {'e', 1.5, 1.6, 1.2, 1.0, ""},
+                      {'e', 4.5, 1.6, 1.2, 1.0, ""},
+                      {'n', 0, 1.6, 2.4, 0, "corridor_end"}};
+        add_room(f, "set_school_corridor",
+                 room("set_school_corridor", s,
+                      {put("prop_ceiling_lamp", "lamp_1", {0, 3.0, -4}),
+                       put("prop_ceiling_lamp", "lamp_2", {0, 3.0, 2})}),
+                 3.4, 14.2);
     }
     {
         Prop yard("set_school_yard");
@@ -263,7 +286,8 @@ void make_rooms(Files& f) {
         add(put("prop_house", "house_1", {-9, 0, -10}, 90));
         add(put("prop_house", "house_2", {-9, 0, 0}, 90));
         add(put("prop_house", "house_3", {-9, 0, 10}, 90));
-        for (double z : {-15.0, -5.0, 5.0, 15.0}) add(put("prop_fence", "fence_" + std::to_string(int(z + 20)), {-5.2, 0, z}, 90));
+        for (double z : {-15.0, -5.0, 5.0, 15.0})
+            add(put("prop_fence", "fence_" + std::to_string(int(z + 20)), {-5.2, 0, z}, 90));
         add(put("prop_street_lamp", "street_lamp_1", {4.6, 0, -8}, -90));
         add(put("prop_street_lamp", "street_lamp_2", {4.6, 0, 8}, -90));
         add(put("prop_vending_machine", "vending_machine", {4.3, 0.15, 2}, -90));

@@ -21,30 +21,30 @@ std::string number_text(double v) {
 
 void append(const J& v, std::string& out) {
     switch (v.type()) {
-        case J::value_t::object: {
-            out += '{';
-            bool first = true;
-            for (auto& [key, value] : v.items()) {
-                if (!first) out += ", ";
-                first = false;
-                out += J(key).dump();
-                out += ": ";
-                append(value, out);
-            }
-            out += '}';
-            break;
+    case J::value_t::object: {
+        out += '{';
+        bool first = true;
+        for (auto& [key, value] : v.items()) {
+            if (!first) out += ", ";
+            first = false;
+            out += J(key).dump();
+            out += ": ";
+            append(value, out);
         }
-        case J::value_t::array: {
-            out += '[';
-            for (std::size_t i = 0; i < v.size(); ++i) {
-                if (i) out += ", ";
-                append(v[i], out);
-            }
-            out += ']';
-            break;
+        out += '}';
+        break;
+    }
+    case J::value_t::array: {
+        out += '[';
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ", ";
+            append(v[i], out);
         }
-        case J::value_t::number_float: out += number_text(v.get<double>()); break;
-        default: out += v.dump(-1, ' ', false); break;
+        out += ']';
+        break;
+    }
+    case J::value_t::number_float: out += number_text(v.get<double>()); break;
+    default: out += v.dump(-1, ' ', false); break;
     }
 }
 

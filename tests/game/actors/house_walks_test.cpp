@@ -55,12 +55,14 @@ TEST(MotherWalks, FromTheDoorAroundTheSofaToTheChairAndSits) {
     h.t.seconds(0.9);
     EXPECT_FALSE(h.ibu->gerak) << "she looks first, then walks";
     bool through_sofa = false, walked = false;
-    const bool arrived = h.until([&] {
-        const vec3 p = h.at("ibu");
-        if (std::abs(p.x + 0.5f) < 0.95f && std::abs(p.z + 2.2f) < 0.42f) through_sofa = true;
-        if (h.ibu->gerak) walked = walked || h.aksi() == 2;
-        return walked && !h.ibu->gerak;
-    }, 20);
+    const bool arrived = h.until(
+        [&] {
+            const vec3 p = h.at("ibu");
+            if (std::abs(p.x + 0.5f) < 0.95f && std::abs(p.z + 2.2f) < 0.42f) through_sofa = true;
+            if (h.ibu->gerak) walked = walked || h.aksi() == 2;
+            return walked && !h.ibu->gerak;
+        },
+        20);
     ASSERT_TRUE(arrived);
     EXPECT_FALSE(through_sofa);
     EXPECT_LT(flat_distance(h.at("ibu"), h.at("lokasi_target_ibu_1")), 0.3f);
@@ -72,7 +74,8 @@ TEST(MotherWalks, FromTheDoorAroundTheSofaToTheChairAndSits) {
     EXPECT_EQ(h.aksi(), 4);
     EXPECT_LT(glm::length(h.at("ibu") - h.at("lokasi_ibu_duduk")), 1e-4f);
     h.t.seconds(1);
-    EXPECT_LT(glm::length(h.at("ibu") - h.at("lokasi_ibu_duduk")), 1e-4f) << "her agent does not pull her off the chair";
+    EXPECT_LT(glm::length(h.at("ibu") - h.at("lokasi_ibu_duduk")), 1e-4f)
+        << "her agent does not pull her off the chair";
 }
 
 TEST(MotherWalks, SheOpensTheFrontDoorAndWalksOut) {
@@ -129,7 +132,10 @@ TEST(MotherWalks, LookingAtSomeoneOutweighsTheWaySheWalks) {
 }
 
 TEST(MotherWalks, WhichMovementsResetHerPose) {
-    struct Case { int id; int aksi_after; };
+    struct Case {
+        int id;
+        int aksi_after;
+    };
     for (Case c : {Case{1, 0}, Case{2, 7}, Case{3, 0}, Case{6, 7}}) {
         House h;
         h.ibu->anim_cc_ibu->set_integer("aksi", 7);

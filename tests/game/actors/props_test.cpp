@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"
 #include "game/actors/sc_ganti_material.h"
@@ -12,7 +13,6 @@
 #include "game/actors/sc_move_ke_target.h"
 #include "game/minigames/press_bar.h"
 #include "game/player/sc_camera_bergetar.h"
-#include "engine/physics/rigidbody.h"
 #include "tests/support/test_engine.h"
 
 namespace vid::test {
@@ -50,7 +50,9 @@ struct Props : ::testing::Test {
         for (int i = 0; i < 8; ++i) m[i].name = "m" + std::to_string(i);
     }
     template <class T>
-    T& get() { return *scene->find_component<T>(); }
+    T& get() {
+        return *scene->find_component<T>();
+    }
     vec3 at(const char* name) { return scene->find(name)->transform.position(); }
 
     TestEngine t;
@@ -131,7 +133,7 @@ TEST_F(Props, VedezsDrinkBarFillsOnTheTwentyFifthPress) {
 
 TEST_F(Props, AReleasedBarDrainsAndTheBandsFollowIt) {
     auto& v = get<sc_gerakan_vedez_habis_dijahit>();
-    t.frames(1);  // armed at start
+    t.frames(1);                                                 // armed at start
     for (int i = 0; i < 15; ++i) v.fungsi_tekan_tombol_minum();  // 0.6: yellow
     EXPECT_EQ(v.anim_cc_vedez->get_integer("aksi"), 1);
     v.fungsi_lepas_tombol_minum();

@@ -39,7 +39,8 @@ TEST(TextFiles, ShippedFilesPassEveryCheck) {
             EXPECT_FALSE(speaker.empty()) << shape.id << "." << k;
             for (int lang = 0; lang < language_count; ++lang)
                 for (bool demo : {false, true})
-                    EXPECT_FALSE(t.line_text(*line, lang, demo).empty()) << shape.id << "." << k << " language " << lang;
+                    EXPECT_FALSE(t.line_text(*line, lang, demo).empty())
+                        << shape.id << "." << k << " language " << lang;
         }
     }
     EXPECT_EQ(lines, 423);
@@ -73,21 +74,58 @@ TEST(TextFiles, EveryShippedLanguageIsRequired) {
 
 TEST(TextFiles, SpeakersFollowTheDialogTable) {
     // Speaker codes per conversation, "=" keeping the previous line's speaker.
-    const std::map<char, std::string> code = {
-        {'S', "Saya:"},   {'I', "Ibu:"},         {'Y', "Ayah:"},    {'A', "Rizud:"},  {'D', "Vidiru:"},
-        {'P', "The Davide Voda:"}, {'U', "Unknown:"}, {'M', "Ibunya Rizud:"}, {'G', "Viviz:"}, {'N', "Rerorav:"},
-        {'K', "Anak pemulung:"}, {'L', "Vedez:"}, {'W', "Warga:"}, {'R', "Suster:"}, {'=', ""}};
-    const std::map<int, std::string> table = {
-        {0, "I==S"}, {1, "ISISII"}, {2, "ISIISIS"}, {3, "SSSASAASASA"}, {4, "SAAASSSAA"}, {5, "AAASSA"},
-        {6, "A"}, {7, "SA"}, {8, "SSSSSS"}, {81, "SSSS"}, {82, "SS"}, {9, "IISIISSISSSSIISIISSSIIIS"},
-        {10, "SSS"}, {11, "IYIIYI"}, {12, "DDUDUUDPDDPPPPD"}, {13, "PDPPPDPPDDPPPP"}, {14, "P"},
-        {15, "PDPDP"}, {16, "DP"}, {17, "PP"}, {18, "PPDPPP"}, {19, "PIDIIDIDIIPDIDIP"}, {20, "PDPI"},
-        {31, "MMGNNNNNNNNNGNGNNGNNNAAGGDD"}, {32, "ADAADANADANGNGA"}, {33, "AAA"}, {34, "NAANANNA"},
-        {35, "PAAPAAPAPPPPAPAAAAAPAPAAPPPPPPPP"}, {36, "P"}, {37, "PPP"}, {38, "SKKSSKSK"},
-        {39, "SKSKKSKKKKKKKKKKSKKSKKSSLSLPPP"}, {40, "AASAA"}, {41, "AASAAWAWSWSWSWSWSWWS"}, {42, "SSS"},
-        {43, "SSSS"}, {44, "S"}, {45, "ISIS"}, {46, "ISISISIISI"}, {47, "SSSSSSSSSSSS"}, {48, "ISISIII"},
-        {49, "PPLP"}, {50, "PLLPPLPPPPLPLPLPPLPLLLPPP"}, {51, "PLPPLP"}, {52, "PL"}, {53, "LPLPLPLPL"},
-        {54, "LPLLLRLRLPLPPPLLLPRLRPRPPLPP"}};
+    const std::map<char, std::string> code = {{'S', "Saya:"},    {'I', "Ibu:"},           {'Y', "Ayah:"},
+                                              {'A', "Rizud:"},   {'D', "Vidiru:"},        {'P', "The Davide Voda:"},
+                                              {'U', "Unknown:"}, {'M', "Ibunya Rizud:"},  {'G', "Viviz:"},
+                                              {'N', "Rerorav:"}, {'K', "Anak pemulung:"}, {'L', "Vedez:"},
+                                              {'W', "Warga:"},   {'R', "Suster:"},        {'=', ""}};
+    const std::map<int, std::string> table = {{0, "I==S"},
+                                              {1, "ISISII"},
+                                              {2, "ISIISIS"},
+                                              {3, "SSSASAASASA"},
+                                              {4, "SAAASSSAA"},
+                                              {5, "AAASSA"},
+                                              {6, "A"},
+                                              {7, "SA"},
+                                              {8, "SSSSSS"},
+                                              {81, "SSSS"},
+                                              {82, "SS"},
+                                              {9, "IISIISSISSSSIISIISSSIIIS"},
+                                              {10, "SSS"},
+                                              {11, "IYIIYI"},
+                                              {12, "DDUDUUDPDDPPPPD"},
+                                              {13, "PDPPPDPPDDPPPP"},
+                                              {14, "P"},
+                                              {15, "PDPDP"},
+                                              {16, "DP"},
+                                              {17, "PP"},
+                                              {18, "PPDPPP"},
+                                              {19, "PIDIIDIDIIPDIDIP"},
+                                              {20, "PDPI"},
+                                              {31, "MMGNNNNNNNNNGNGNNGNNNAAGGDD"},
+                                              {32, "ADAADANADANGNGA"},
+                                              {33, "AAA"},
+                                              {34, "NAANANNA"},
+                                              {35, "PAAPAAPAPPPPAPAAAAAPAPAAPPPPPPPP"},
+                                              {36, "P"},
+                                              {37, "PPP"},
+                                              {38, "SKKSSKSK"},
+                                              {39, "SKSKKSKKKKKKKKKKSKKSKKSSLSLPPP"},
+                                              {40, "AASAA"},
+                                              {41, "AASAAWAWSWSWSWSWSWWS"},
+                                              {42, "SSS"},
+                                              {43, "SSSS"},
+                                              {44, "S"},
+                                              {45, "ISIS"},
+                                              {46, "ISISISIISI"},
+                                              {47, "SSSSSSSSSSSS"},
+                                              {48, "ISISIII"},
+                                              {49, "PPLP"},
+                                              {50, "PLLPPLPPPPLPLPLPPLPLLLPPP"},
+                                              {51, "PLPPLP"},
+                                              {52, "PL"},
+                                              {53, "LPLPLPLPL"},
+                                              {54, "LPLLLRLRLPLPPPLLLPRLRPRPPLPP"}};
     const TextTables t = TextTables::load(shipped_dir);
     for (const auto& [id, speakers] : table)
         for (std::size_t k = 0; k < speakers.size(); ++k)
@@ -97,9 +135,9 @@ TEST(TextFiles, SpeakersFollowTheDialogTable) {
 TEST(TextFiles, FixedLinesReadTheSameInEveryLanguage) {
     const TextTables t = TextTables::load(shipped_dir);
     const std::map<std::pair<int, int>, std::string> fixed = {
-        {{9, 5}, "......."}, {{9, 15}, "......."}, {{9, 17}, "......."}, {{10, 1}, "......"},
-        {{31, 23}, "......."}, {{39, 14}, "......."}, {{39, 18}, "......."}, {{41, 12}, "......."},
-        {{47, 6}, "......."}, {{50, 1}, "........"}, {{50, 19}, "........."}, {{1, 4}, ":)"}};
+        {{9, 5}, "......."},   {{9, 15}, "......."},  {{9, 17}, "......."},    {{10, 1}, "......"},
+        {{31, 23}, "......."}, {{39, 14}, "......."}, {{39, 18}, "......."},   {{41, 12}, "......."},
+        {{47, 6}, "......."},  {{50, 1}, "........"}, {{50, 19}, "........."}, {{1, 4}, ":)"}};
     for (const auto& [at, text] : fixed)
         for (int lang = 0; lang < language_count; ++lang)
             EXPECT_EQ(t.line_text(*t.line(at.first, at.second), lang, false), text) << at.first << "." << at.second;
@@ -145,23 +183,28 @@ TEST(TextFiles, SpeakerLabelsAreExact) {
         {"Ibu:", {"Mom:", "Ibu:", "Мама:", "Mamãe:", "Mamá:", "Maman :", "妈妈:"}},
         {"Viviz:", {"Mom:", "Ibu:", "Мама:", "Mamãe:", "Mamá:", "Maman :", "妈妈:"}},
         {"Ayah:", {"Dad:", "Ayah:", "Папа:", "Pai:", "Padre:", "Père :", "父亲："}},
-        {"Anak pemulung:", {"Child scavenger:", "Anak pemulung:", "Ребенок-падальщик:", "Garoto catador:",
-                            "Niño carroñero:", "Garçon charognard :", "清道夫男孩："}},
+        {"Anak pemulung:",
+         {"Child scavenger:", "Anak pemulung:", "Ребенок-падальщик:", "Garoto catador:", "Niño carroñero:",
+          "Garçon charognard :", "清道夫男孩："}},
         {"Vedez:", {"Vedez:", "Vedez:", "Vorud:", "Vedez:", "Vedez:", "Vedez:", "卢克:"}},
         {"Suster:", {"Sister:", "Suster:", "Сестра:", "Irmã:", "Hermana:", "Sœur :", "修女:"}},
         {"Warga:", {"Someone:", "Warga:", "Кто-то:", "Alguém:", "Alguien:", "Quelqu'un :", "某人:"}},
-        {"Ibunya Rizud:", {"Rizud's mom:", "Ibunya Rizud:", "Мама Антона:", "A mãe de Rizud:", "La mamá de Rizud:",
-                           "La mère d'Rizud :", "安东的妈妈:"}},
-        {"Rerorav:", {"Rizud's mom:", "Ibunya Rizud:", "Мама Антона:", "A mãe de Rizud:", "La mamá de Rizud:",
-                      "La mère d'Rizud :", "安东的妈妈:"}},
+        {"Ibunya Rizud:",
+         {"Rizud's mom:", "Ibunya Rizud:", "Мама Антона:", "A mãe de Rizud:", "La mamá de Rizud:", "La mère d'Rizud :",
+          "安东的妈妈:"}},
+        {"Rerorav:",
+         {"Rizud's mom:", "Ibunya Rizud:", "Мама Антона:", "A mãe de Rizud:", "La mamá de Rizud:", "La mère d'Rizud :",
+          "安东的妈妈:"}},
         {"Vidiru:", {"Vidiru:", "Vidiru:", "Ravida:", "Vidiru:", "Vidiru:", "Vidiru:", "丹尼尔:"}},
         {"Rizud:", {"Rizud:", "Rizud:", "Dazud:", "Rizud:", "Rizud:", "Rizud:", "安东:"}},
-        {"The Davide Voda:", {"Dediror Voravi:", "Dediror Voravi:", "Dudoruv Iroved:", "Dediror Voravi:",
-                              "Dediror Voravi:", "Dediror Voravi:", "莫尔加-利约萨尔:"}},
+        {"The Davide Voda:",
+         {"Dediror Voravi:", "Dediror Voravi:", "Dudoruv Iroved:", "Dediror Voravi:", "Dediror Voravi:",
+          "Dediror Voravi:", "莫尔加-利约萨尔:"}},
         {"Unknown:", {"Unknown:", "Unknown:", "Неизвестен:", "Desconhecido:", "Desconocido:", "Inconnu:", "未知："}}};
     const TextTables t = TextTables::load(shipped_dir);
     for (const auto& [key, per] : labels) {
-        for (int lang = 0; lang < language_count; ++lang) EXPECT_EQ(t.speaker_label(key, lang), per[lang]) << key << lang;
+        for (int lang = 0; lang < language_count; ++lang)
+            EXPECT_EQ(t.speaker_label(key, lang), per[lang]) << key << lang;
         const bool story_name = key == "Vidiru:" || key == "Rizud:" || key == "The Davide Voda:" || key == "Unknown:";
         EXPECT_EQ(t.speaker_label(key, 7), story_name ? per[0] : key) << key;
         EXPECT_EQ(t.speaker_label(key, 12), story_name ? per[0] : key) << key;
@@ -178,7 +221,8 @@ TEST(TextFiles, MissingTranslationIndexIsRefusedWithFileAndLine) {
     list.erase(list.begin() + 199);
     const std::string text = es.dump(2);
     copy.write("es.json", text);
-    expect_refused(copy.dir().string(), "es.json", test::line_of(text, "\"index\": 201,"), "translation index 200 is missing");
+    expect_refused(copy.dir().string(), "es.json", test::line_of(text, "\"index\": 201,"),
+                   "translation index 200 is missing");
     // And one whose list stops short.
     list.erase(list.begin() + 199, list.end());
     copy.write("es.json", es.dump(2));
@@ -191,24 +235,28 @@ TEST(TextFiles, BrokenFilesAreRefusedWithFileAndLine) {
         std::string file, from, to, needle_after, message;
     };
     const std::vector<Case> cases = {
-        {"en.json", "    {\"line\": \"17.0\", \"speaker\": \"The Davide Voda:\", \"text\": \"Good. The legs remember how to stand.\"},\n",
+        {"en.json",
+         "    {\"line\": \"17.0\", \"speaker\": \"The Davide Voda:\", \"text\": \"Good. The legs remember how to stand.\"},\n",
          "", "\"line\": \"17.1\"", "line 17.0 is missing"},
-        {"en.json", "\"text\": \"Lunch is ready, sweetheart!\"", "\"text\": \" \"", "\"line\": \"0.1\"", "the text is empty"},
+        {"en.json", "\"text\": \"Lunch is ready, sweetheart!\"", "\"text\": \" \"", "\"line\": \"0.1\"",
+         "the text is empty"},
         {"en.json", "{\"line\": \"9.5\", \"speaker\": \"Saya:\", \"text\": \".......\"}",
-         "{\"line\": \"9.5\", \"speaker\": \"Saya:\", \"text\": \"Hm.\"}", "\"line\": \"9.5\"", "must read exactly \".......\""},
+         "{\"line\": \"9.5\", \"speaker\": \"Saya:\", \"text\": \"Hm.\"}", "\"line\": \"9.5\"",
+         "must read exactly \".......\""},
         {"en.json", "\"27\": \"Let's eat \\\"soto\\\"!\"", "\"27\": \"Eat soto\"", "\"27\":", "must read exactly"},
-        {"en.json", "{\"line\": \"3.4\", \"speaker\": \"Saya:\"", "{\"line\": \"3.4\", \"speaker\": \"Rizud:\"", "\"line\": \"3.4\"",
-         "spoken by \"Saya:\""},
+        {"en.json", "{\"line\": \"3.4\", \"speaker\": \"Saya:\"", "{\"line\": \"3.4\", \"speaker\": \"Rizud:\"",
+         "\"line\": \"3.4\"", "spoken by \"Saya:\""},
         {"en.json", "\"Coming, Mom!\"}", "\"Coming, Mom!\"", "\"line\": \"1.0\"", "parse error"},
         {"en.json", "Fried rice again?", "Fried rice \xC3 again?", "Fried rice", "UTF-8"},
-        {"en.json", "\"43\": \"Drag line to sew the foot\"\n", "\"44\": \"Drag line to sew the foot\"\n", "\"44\":",
-         "no UI text \"44\""},
+        {"en.json", "\"43\": \"Drag line to sew the foot\"\n", "\"44\": \"Drag line to sew the foot\"\n",
+         "\"44\":", "no UI text \"44\""},
         {"structure.json", "{\"line\": \"12.3\", \"speaker\": \"Vidiru:\", \"index\": 95}",
          "{\"line\": \"12.3\", \"speaker\": \"Vidiru:\", \"index\": 96}", "\"line\": \"12.3\"", "translation index 95"},
         {"structure.json", "{\"line\": \"40.0\", \"speaker\": \"Rizud:\"", "{\"line\": \"40.0\", \"speaker\": \"=\"",
          "\"line\": \"40.0\"", "names its speaker"},
         {"structure.json", "\"file\": \"fr.json\", \"texts\": \"translations\", \"required\": false",
-         "\"file\": \"fr.json\", \"texts\": \"translations\", \"required\": true", "\"fr.json\"", "fr.json is required"},
+         "\"file\": \"fr.json\", \"texts\": \"translations\", \"required\": true", "\"fr.json\"",
+         "fr.json is required"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

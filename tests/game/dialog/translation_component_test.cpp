@@ -15,9 +15,11 @@ struct TranslationComponent : ::testing::Test {
     sc_isi_dialog_terjemahan_lain* texts = nullptr;
     sc_isi_dialog* lines = nullptr;
     void SetUp() override {
-        ASSERT_NE(t.load_text(R"({"objects": [{"name": "Texts", "components": [{"type": "sc_isi_dialog_terjemahan_lain", "sc_Isi_Dialog": "Lines"}]},
+        ASSERT_NE(
+            t.load_text(
+                R"({"objects": [{"name": "Texts", "components": [{"type": "sc_isi_dialog_terjemahan_lain", "sc_Isi_Dialog": "Lines"}]},
                                            {"name": "Lines", "components": [{"type": "sc_isi_dialog"}]}]})"),
-                  nullptr);
+            nullptr);
         texts = t.engine.scenes().active()->find_component<sc_isi_dialog_terjemahan_lain>();
         lines = t.engine.scenes().active()->find_component<sc_isi_dialog>();
         t.frames(1);
@@ -102,8 +104,9 @@ TEST_F(TranslationComponent, SpeakerLabelsFollowTheLanguage) {
         int language;
         const char* key;
         const char* label;
-    } cases[] = {{0, "Warga:", "Someone:"}, {1, "Warga:", "Warga:"},           {2, "Rizud:", "Dazud:"},
-                 {5, "Saya:", "Moi :"},     {6, "Saya:", "我："},              {8, "Rizud:", "Rizud:"},
+    } cases[] = {{0, "Warga:", "Someone:"}, {1, "Warga:", "Warga:"},
+                 {2, "Rizud:", "Dazud:"},   {5, "Saya:", "Moi :"},
+                 {6, "Saya:", "我："},      {8, "Rizud:", "Rizud:"},
                  {8, "Ibu:", "Ibu:"},       {9, "The Davide Voda:", "Dediror Voravi:"}};
     for (const auto& c : cases) {
         t.engine.store().set_int("id_bahasa", c.language);
