@@ -122,7 +122,9 @@ void sc_gerakan_the_davide_voda::desktop_keys() {
     const Input& in = input();
     if (in.key_down(Key::H)) fungsi_tekan_button_tebas();
     if (in.key_up(Key::H)) press_bar_release(*this);
-    if (in.key_down(Key::L)) call_by_name(sc_Script_Utama, "fungsi_tombol_ketawa");
+    if (in.key_down(Key::L)) {
+        if (auto* u = sc_Script_Utama) u->fungsi_tombol_ketawa();
+    }
     if (in.key_down(Key::M)) fungsi_tekan_tombol_munculkan_sensor();
     if (in.key_up(Key::M)) fungsi_lepas_tombol_munculkan_sensor();
     if (in.key_down(Key::X)) {

@@ -400,6 +400,16 @@ VID_REGISTER(sc_script_utama) {
     OP(proses_rizud_lempar_batu);
     OP(proses_rizud_lari);
     OP(proses_ditabrak_mobil);
+    OP(rizud_muncul);
+    OP(ngobrol_sama_rizud);
+    OP(proses_ngobrol_sama_rizud);
+    OP(fungsi_tombol_play_tengah_malem);
+    OP(proses_fungsi_tombol_play_habis_8_bulan);
+    OP(proses_fungsi_tombol_play_tengah_malem);
+    OP(proses_fungsi_tombol_play_rumah_rizud);
+    OP(proses_fungsi_tombol_play_rumah_vidiru_ke_2);
+    OP(fungsi_tombol_ketawa);
+    OP(proses_fungsi_tombol_ketawa);
     OP(play_balanced_ball);
     OP(munculkan_bagian_bola_balance);
     OP(munculkan_bagian_balanced_ball);

@@ -227,6 +227,18 @@ public:
     Sequence proses_rizud_lempar_batu();
     Sequence proses_rizud_lari();
     Sequence proses_ditabrak_mobil();
+    void rizud_muncul();
+    void ngobrol_sama_rizud();
+    Sequence proses_ngobrol_sama_rizud();
+
+    // The chapter play buttons and the execution panel's laugh button.
+    void fungsi_tombol_play_tengah_malem();  // the handler of Button_play in every chapter
+    Sequence proses_fungsi_tombol_play_habis_8_bulan();
+    Sequence proses_fungsi_tombol_play_tengah_malem();
+    Sequence proses_fungsi_tombol_play_rumah_rizud();
+    Sequence proses_fungsi_tombol_play_rumah_vidiru_ke_2();
+    void fungsi_tombol_ketawa();
+    Sequence proses_fungsi_tombol_ketawa();
 
     // Balance walk.
     void play_balanced_ball();

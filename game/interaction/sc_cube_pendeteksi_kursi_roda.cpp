@@ -75,7 +75,7 @@ void sc_cube_pendeteksi_kursi_roda::fungsi_tombol_interak() {
     if (door->name.find("pintu_depan") != std::string::npos) {
         open_door(*door);
         if (auto* u = sc_Script_Utama) {
-            call_by_name(u, "ngobrol_sama_rizud");
+            u->ngobrol_sama_rizud();
             u->pintu_bel_bunyi = false;
             u->buka_pintu = true;
             set_active(u->Panel_gerakin_kursi_roda, false);

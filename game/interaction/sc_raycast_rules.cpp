@@ -30,7 +30,6 @@ void tag(O* o, const char* t) {
 void show(O* o) { set_active(o, true); }
 void hide(O* o) { set_active(o, false); }
 void freeze(R& r) { r.bisa_gerakan_player(false, 0); }
-sc_script_utama* director(R& r) { return r.sc_Script_Utama; }
 template <class F>
 void on_director(R& r, F&& body) {
     with(r.sc_Script_Utama, body);
@@ -183,7 +182,7 @@ const InteractionRule rules[] = {
      nullptr,
      [](R& r, O& t) {
          untag(t);
-         call_by_name(director(r), "rizud_muncul");
+         on_director(r, [](sc_script_utama& u) { u.rizud_muncul(); });
          r.ganti_material_piring(2);
          scenario(r, 5);
          r.clip(4);
