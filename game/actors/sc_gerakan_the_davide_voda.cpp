@@ -18,6 +18,7 @@
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/scene_names.h"
 #include "game/flow/steps.h"
+#include "game/interaction/sc_trigger_benda.h"
 #include "game/minigames/press_bar.h"
 #include "game/player/sc_camera_bergetar.h"
 #include "game/player/sc_gerakan_player.h"
@@ -235,6 +236,7 @@ void sc_gerakan_the_davide_voda::siap_mengkapak_kaki() {
     ganti_tulisan2x_panel_eksekusi();
     set_active(kapak_di_tangan, false);
     set_active(kapak_di_tangan_eksekusi, true);
+    if (auto* axe = sc_Trigger_Benda) axe->sekali_teriak = false;
 }
 
 void sc_gerakan_the_davide_voda::siap_menggerinda_tangan() {
@@ -274,6 +276,7 @@ void sc_gerakan_the_davide_voda::ganti_tulisan2x_panel_eksekusi() {
 // ---- skips ----
 
 void sc_gerakan_the_davide_voda::fungsi_tombol_skip_eksekusi_kapak() {
+    if (auto* axe = sc_Trigger_Benda) axe->skip = true;
     set_active(Panel_eksekusi, false);
     kemunculan_panel_eksekusi = false;
     proses_skip_eksekusi_kapak();
@@ -282,6 +285,7 @@ void sc_gerakan_the_davide_voda::fungsi_tombol_skip_eksekusi_kapak() {
 Sequence sc_gerakan_the_davide_voda::proses_skip_eksekusi_kapak() {
     set_active(sensor_1, false);
     aksi(anim_cc_gerinda, 2);
+    if (auto* axe = sc_Trigger_Benda) axe->id_kena_kapak = 7;
     co_await wait(0.75);
     if (auto* body = sc_Gerakan_Player) {
         aksi(body->anim_genangan_darah_kaki_kanan, 1);
@@ -291,6 +295,7 @@ Sequence sc_gerakan_the_davide_voda::proses_skip_eksekusi_kapak() {
     if (!sekali) {
         sekali = true;
         if (sc_Script_Utama) set_active(sc_Script_Utama->Panel_hitam_instan, true);
+        if (auto* axe = sc_Trigger_Benda) axe->proses_akhir_kapak(1);
     }
 }
 
@@ -577,6 +582,7 @@ VID_REGISTER(sc_gerakan_the_davide_voda) {
     FIELD(sc_Script_Utama);
     FIELD(sc_Isi_Dialog);
     FIELD(sc_Isi_Dialog_Terjemahan_Lain);
+    FIELD(sc_Trigger_Benda);
     FIELD(sc_Gerakan_Player);
     FIELD(sc_Gerakan_Rizud_Buntung);
     FIELD(angka_proses_tekan_H);
