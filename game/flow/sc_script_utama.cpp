@@ -1,6 +1,7 @@
 #include "game/flow/sc_script_utama.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/rigidbody.h"
 #include "game/actors/sc_gerakan_cowok_gembel.h"
@@ -221,6 +222,7 @@ void sc_script_utama::munculkan_bagian_balanced_ball(bool aktif) {
 // A scenario request turns the touch controls off first (except in the care home), then the
 // scenario's own steps up to its first wait run inside the request.
 void sc_script_utama::munculkan_skenario(int id) {
+    log("scenario ", id, " requested");
     if (on_handheld() && scene().name() != scene_names::panti)
         if (auto* p = setting_Player) p->aktifkan_analog_touchscreen(false);
     proses_munculkan_skenarionya(id);
