@@ -2,6 +2,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
+#include "game/actors/sc_gerakan_ibu.h"
+#include "game/dialog/sc_isi_dialog.h"
 #include "game/flow/pending.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
@@ -12,10 +14,28 @@
 
 namespace vid {
 
+// Rizud's house: the first press opens the visit, the second (after the evening caption) Rizud alone.
 Sequence sc_script_utama::proses_fungsi_tombol_play_rumah_rizud() {
-    PENDING_OPERATION();
-    co_return;
+    if (auto* t = Text_tengah_malam) t->text.clear();
+    set_active(Button_play, false);
+    steps::instant_black(*this, false);
+    if (auto* p = setting_Player) p->hilang_munculkan_playernya(false);
+    hide_pointer();
+    co_await wait(1);
+    steps::crosshair_clear(*this);
+    steps::fade_in(*this);
+    steps::head(sc_Gerakan_Ibu, 1);
+    co_await wait(1);
+    if (id_tekan_tombol_play == 2) {
+        steps::conversation(*this, 33);
+    } else if (id_tekan_tombol_play == 1) {
+        steps::conversation(*this, 31);
+    } else {
+        if (auto* d = sc_Isi_Dialog) d->dialog_ke = 0;
+        munculkan_dialognya();
+    }
 }
+
 // A year later: the caption and the black screen give way to the house by day, and the music starts.
 Sequence sc_script_utama::proses_fungsi_tombol_play_rumah_vidiru_ke_2() {
     if (Text_tengah_malam) Text_tengah_malam->text.clear();
