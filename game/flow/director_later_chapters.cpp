@@ -1,10 +1,9 @@
-// The director's play buttons of a year later and of Rizud's house. They come with those chapters.
+// The director's play buttons of a year later and of Rizud's house.
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "game/actors/sc_gerakan_ibu.h"
 #include "game/dialog/sc_isi_dialog.h"
-#include "game/flow/pending.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/steps.h"
