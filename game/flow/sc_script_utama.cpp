@@ -18,6 +18,7 @@
 #include "game/flow/scene_names.h"
 #include "game/flow/steps.h"
 #include "game/interaction/sc_raycast.h"
+#include "game/interaction/sc_trigger_benda.h"
 #include "game/minigames/sc_ScrollViewLimiter.h"
 #include "game/minigames/sc_balance_code.h"
 #include "game/player/character_control.h"
@@ -332,6 +333,7 @@ VID_REGISTER(sc_script_utama) {
     FIELD(sc_Setting_Utama_Adegan);
     FIELD(sc_Balance_Code);
     FIELD(sc_ScrollViewLimiter);
+    FIELD(sc_Trigger_Benda);
 
     FIELD(audioSource_musik);
     FIELD(audioSource_singkat);
