@@ -7,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/flow/sc_script_utama.h"
-#include "game/interaction/by_name.h"
 #include "game/interaction/sc_raycast.h"
 
 namespace vid {

@@ -13,7 +13,6 @@
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/scene_names.h"
-#include "game/interaction/by_name.h"
 #include "game/player/character_control.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/sc_camera.h"
@@ -91,7 +90,7 @@ void sc_raycast::invoke_test() {
     nama_interact.clear();
     set_text(text_e_to_intract, "");
     set_active(Panel_eksekusi, false);
-    if (sc_Gerakan_The_Davide_Voda) set_by_name(sc_Gerakan_The_Davide_Voda, "kemunculan_panel_eksekusi", false);
+    if (sc_Gerakan_The_Davide_Voda) sc_Gerakan_The_Davide_Voda->kemunculan_panel_eksekusi = false;
     GameObject* third = benda2x_ditaruh.size() > 2 ? benda2x_ditaruh[2] : nullptr;
     GameObject* fourth = benda2x_ditaruh.size() > 3 ? benda2x_ditaruh[3] : nullptr;
     for (GameObject* o :

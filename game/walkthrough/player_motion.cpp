@@ -3,7 +3,8 @@
 //                            a desktop, drags on the look field on a handheld
 //   walk to NAME [within D]  walk along the navigation mesh until NAME is within D metres
 //                            (default 1.5): W and the mouse on a desktop, the joystick and the
-//                            look field on a handheld
+//                            look field on a handheld; a trigger volume that the game takes
+//                            away as the player steps into it counts as reached
 // The view is steered by watching how far each bit of input turned it, as a player's hand
 // learns the sensitivity, so neither command reads or writes the rig's speeds.
 #include <algorithm>
@@ -361,6 +362,10 @@ bool walk_to(ScriptContext& ctx, std::string& error) {
 
     std::vector<vec3> corners;
     auto plan = [&]() { corners = path_to(*p.scene(), p.body_position(), aim_point(*target)); };
+    // A story trigger that the game takes away as the player steps into it has been reached,
+    // whatever the distance: the cut-scene it starts has the player's hands from then on.
+    const Collider* volume = target->get_component_in_children<Collider>();
+    const bool story_trigger = volume && volume->is_trigger;
 
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(1, 0), gains, error)) return false;
@@ -374,7 +379,8 @@ bool walk_to(ScriptContext& ctx, std::string& error) {
         if (p.scene_changed()) return true;  // the story moved on
         const vec3 at = p.body_position();
         const vec3 goal = aim_point(*target);
-        if (glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
+        if ((story_trigger && !target->active_in_hierarchy()) ||
+            glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
             p.release();
             ctx.run_frames(1);
             return true;

@@ -117,6 +117,34 @@ TEST(WalkthroughMotion, AFrozenPlayerCannotWalkOrLook) {
     }
 }
 
+// Walking into a story trigger ends the walk there, on both rigs, although the cut-scene it
+// starts freezes the player (and takes the touch controls away) before the walk's reach is met.
+TEST(WalkthroughMotion, WalkToAStoryTriggerEndsAsItIsTakenAway) {
+    nlohmann::json room = nlohmann::json::parse(room_with_wall());
+    room["objects"].push_back(
+        {{"name", "Cube_deteksi_mau_dikejar"},
+         {"position", {0, 1, 4.5}},
+         {"components", {{{"type", "BoxCollider"}, {"is_trigger", true}, {"size", {3, 2, 0.8}}}}}});
+    for (auto& o : room["objects"])
+        if (o.value("prefab", "") == "player")
+            for (const char* rig : {"PlayerGame_PC", "PlayerGame_HP"})
+                o["overrides"].push_back(
+                    {{"object", rig},
+                     {"components", {{{"type", "sc_player_melihat_target"}, {"sc_Raycast", "raycastnya"}}}}});
+    for (DeviceClass device : both) {
+        test::TestEngine t({}, device);
+        Scene* scene = t.load_text(room.dump(), "player_room");
+        ASSERT_TRUE(scene);
+        t.seconds(1);
+        const ScriptRun r = run(t.engine, "walk to Cube_deteksi_mau_dikejar within 0.1\n");
+        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        EXPECT_FALSE(scene->find("Cube_deteksi_mau_dikejar")->active_self()) << device_name(device);
+        const float z = scene->find(on_desktop() ? "PlayerGame_PC" : "PlayerGame_HP")->transform.position().z;
+        EXPECT_GT(z, 3.6f) << device_name(device) << ": the player stepped into the volume";
+        EXPECT_LT(z, 4.4f) << device_name(device) << ": and stopped there, short of its middle";
+    }
+}
+
 TEST(WalkthroughMotion, AMissingTargetIsNamed) {
     Room room(DeviceClass::Desktop);
     ASSERT_TRUE(room.scene);
