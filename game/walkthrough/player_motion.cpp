@@ -315,6 +315,15 @@ bool look_at(ScriptContext& ctx, std::string& error) {
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(a.yaw, a.pitch), gains, error)) return false;
     if (p.scene_changed()) return true;
+    if (std::fabs(gains.pitch) < 0.5f * std::fabs(gains.yaw)) {
+        // The view tilts as readily as it turns: a tilt much smaller than the turn means the nudge
+        // pushed against the end of its travel (looking all the way down or up). Feel the other
+        // way, as a hand does when the view will not tilt further.
+        Gains other;
+        if (!learn_sensitivity(ctx, p, vec2(a.yaw, -a.pitch), other, error)) return false;
+        if (p.scene_changed()) return true;
+        if (std::fabs(other.pitch) > std::fabs(gains.pitch)) gains.pitch = other.pitch;
+    }
     if (std::fabs(gains.yaw) < least_gain) {
         error = "the view does not turn: a player could not look at '" + name + "'" +
                 (on_desktop() && ctx.engine.input().pointer_lock != PointerLock::Locked
