@@ -35,6 +35,28 @@ TEST(LookAtRaycaster, LookingAtTaggedThingsShowsTheirNameAndThePromptOnEachDevic
     }
 }
 
+// The prompt speaks the player's language, with the key's name on a desktop.
+TEST(LookAtRaycaster, ThePromptIsInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* desktop;
+        const char* handheld;
+    };
+    const Case cases[] = {{0, "[E] Interact", "Interact"},
+                          {1, "[E] Interaksi", "Interaksi"},
+                          {2, "[E] Взаимодействовать", "Взаимодействовать"},
+                          {6, "[E] 互动", "互动"}};
+    for (DeviceClass device : {DeviceClass::Desktop, DeviceClass::Handheld}) {
+        Room room(device);
+        for (const Case& c : cases) {
+            room.t.engine.store().set_int("id_bahasa", c.language);
+            ASSERT_EQ(room.play("look at dinding\nlook at sendok_di_meja\n"), 0) << room.last_error;
+            room.t.frames(2);
+            EXPECT_EQ(room.prompt(), device == DeviceClass::Desktop ? c.desktop : c.handheld) << c.language;
+        }
+    }
+}
+
 TEST(LookAtRaycaster, AnOpenDialogKeepsThePromptAsItIs) {
     Room room;
     ASSERT_EQ(room.play("look at garpu_di_meja\n"), 0) << room.last_error;
