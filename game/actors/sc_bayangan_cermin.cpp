@@ -1,6 +1,7 @@
 #include "game/actors/sc_bayangan_cermin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/reflection.h"
@@ -33,13 +34,19 @@ void sc_bayangan_cermin::late_update() {
     const vec3 feet = standing->transform.position();
     bayangan->transform.set_position(feet);
     bayangan->transform.look_at(feet - n);
-    // The eyes seen through the glass: the eye point mirrored to the far side of it.
+    // Seen through the glass: a point above his feet mirrored to the far side of it.
     const vec3 eye = feet + vec3(0, tinggi_mata, 0);
     const float in_front = glm::dot(eye - glass, n);
     const vec3 seen_from = eye - 2.0f * in_front * n;
     shot->transform.set_position(seen_from);
-    shot->transform.look_at(eye);
-    kamera_cermin->near_clip = std::max(0.1f, in_front + 0.02f);
+    shot->transform.look_at(feet + vec3(0, tinggi_lihat, 0));
+    // The near plane lies just past the glass wherever the frame meets it: the glass is upright,
+    // so only the view's tilt and the frame's height move it.
+    const vec3 f = shot->transform.forward();
+    const float tilt = std::asin(std::clamp(std::abs(f.y), 0.0f, 1.0f));
+    const float half = glm::radians(kamera_cermin->field_of_view * 0.5f);
+    const float deepest = in_front * std::cos(half) / std::max(0.05f, std::cos(tilt + half));
+    kamera_cermin->near_clip = std::max(0.1f, deepest + 0.02f);
 }
 
 VID_REGISTER(sc_bayangan_cermin) {
@@ -52,6 +59,7 @@ VID_REGISTER(sc_bayangan_cermin) {
     FIELD(dialog_ke_mulai);
     FIELD(dialog_ke_selesai);
     FIELD(tinggi_mata);
+    FIELD(tinggi_lihat);
 }
 
 }  // namespace vid
