@@ -13,8 +13,8 @@ namespace vid {
 class Engine;
 
 struct AutoplayOptions {
-    std::string walkthroughs;  // the folder of the walkthroughs
-    int language = -1;         // 0 to 6: picked in the main menu's language panel; -1 keeps the store's
+    std::string walkthroughs;             // the folder of the walkthroughs
+    int language = -1;                    // 0 to 6: picked in the main menu's language panel; -1 keeps the store's
     std::optional<std::uint32_t> monkey;  // a restless player's seed (game/walkthrough/monkey.h)
 };
 

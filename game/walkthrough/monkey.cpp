@@ -175,7 +175,7 @@ void Monkey::act(ScriptContext& ctx, const Ahead& ahead) {
     Engine& engine = ctx.engine;
     const std::string scene = engine.scenes().active_name();
     std::vector<std::function<void()>> moves;
-    auto add = [&](int weight, std::function<void()> move) {
+    auto add = [&](int weight, const std::function<void()>& move) {
         for (int i = 0; i < weight; ++i) moves.push_back(move);
     };
     // Keys that change nothing the walkthrough is about to need.
@@ -269,7 +269,9 @@ void Monkey::turn_view(ScriptContext& ctx) {
     const ScreenRect rect = object_screen_rect(*field, found);
     if (!found) return;
     vec2 at(float(between(rect.min.x, rect.max.x)), float(between(rect.min.y, rect.max.y)));
-    if (lands_on_something(ctx.engine, at)) return;
+    // Where the joystick or a button lies over the field, the swipe would be something else.
+    const Component* reached = reached_at(ctx.engine, at);
+    if (!reached || &reached->game_object() != field) return;
     in.touch_down(monkey_finger, at);
     ctx.run_frames(1);
     for (long i = 0; i < frames; ++i) {
@@ -328,10 +330,10 @@ void Monkey::pause_and_resume(ScriptContext& ctx) {
     const int while_paused = pick(4);
     for (int i = 0; i < while_paused && named(ctx.engine, "setting_player.panel_pause"); ++i) {
         switch (pick(4)) {
-            case 0: idle(ctx, between(0.1, 1.0)); break;
-            case 1: settings_round(ctx); break;
-            case 2: press_widget(ctx, "Button_reset_sensitivity"); break;
-            default: tap_key(ctx, chance(0.5) ? Key::Space : Key::Escape, 1); break;
+        case 0: idle(ctx, between(0.1, 1.0)); break;
+        case 1: settings_round(ctx); break;
+        case 2: press_widget(ctx, "Button_reset_sensitivity"); break;
+        default: tap_key(ctx, chance(0.5) ? Key::Space : Key::Escape, 1); break;
         }
     }
     press_widget(ctx, "Button_back_pause");
@@ -340,12 +342,12 @@ void Monkey::pause_and_resume(ScriptContext& ctx) {
 void Monkey::settings_round(ScriptContext& ctx) {
     if (!press_widget(ctx, "Button_settings_pause")) return;
     switch (pick(3)) {
-        case 0:  // inverted and straight again
-            press_widget(ctx, "Button_invert_look");
-            press_widget(ctx, "Button_invert_look");
-            break;
-        case 1: press_widget(ctx, "Button_window_mode"); break;
-        default: idle(ctx, between(0.1, 0.8)); break;
+    case 0:  // inverted and straight again
+        press_widget(ctx, "Button_invert_look");
+        press_widget(ctx, "Button_invert_look");
+        break;
+    case 1: press_widget(ctx, "Button_window_mode"); break;
+    default: idle(ctx, between(0.1, 0.8)); break;
     }
     if (on_desktop() && chance(0.5))
         tap_key(ctx, Key::Escape, 1);

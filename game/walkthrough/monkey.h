@@ -67,7 +67,7 @@ private:
 
     std::mt19937 rng_;
     std::vector<std::string> lines_;  // the walkthrough's command lines by number (comments cut)
-    int line_ = 0;  // the line the burst comes before
+    int line_ = 0;                    // the line the burst comes before
     long bursts_ = 0;
     long inputs_ = 0;
 };
