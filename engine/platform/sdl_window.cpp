@@ -110,8 +110,15 @@ vec2 SdlWindow::to_pixels(float x, float y) const {
 }
 
 void SdlWindow::set_fullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (on && !fullscreen()) windowed_size_ = window_size();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log("fullscreen ", on ? "on" : "off", " refused: ", SDL_GetError());
+        return;
+    }
+    // Not every desktop gives the window its old size back (a bare X server keeps the screen's):
+    // without this the screen's size would be remembered as the player's window.
+    if (!on && windowed_size_.x > 0 && window_size() != windowed_size_)
+        SDL_SetWindowSize(window_, windowed_size_.x, windowed_size_.y);
 }
 
 bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }

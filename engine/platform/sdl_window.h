@@ -38,7 +38,7 @@ public:
     // Shows, hides, confines or locks the pointer as the game asks.
     void apply_pointer(const Input& input);
     ivec2 drawable_size() const;
-    // Fullscreen on the desktop's own resolution, or back to the window.
+    // Fullscreen on the desktop's own resolution, or back to the window at the size it had.
     void set_fullscreen(bool on);
     bool fullscreen() const;
     ivec2 window_size() const;
@@ -53,6 +53,7 @@ private:
     SDL_GLContext context_ = nullptr;
     _SDL_GameController* pad_ = nullptr;
     WindowOptions options_;
+    ivec2 windowed_size_{0, 0};  // the window's size before it went fullscreen
     bool sdl_started_ = false;
     bool finger_down_ = false;  // the mouse playing a finger
     bool relative_ = false, grabbed_ = false, cursor_shown_ = true;

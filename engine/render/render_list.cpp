@@ -184,9 +184,12 @@ void build_frame_view(const Scene& scene, vec2 size, FrameView& out) {
             if (mesh->materials.empty()) add_shape(out, model, mesh->shape, nullptr, Color{}, true, nullptr, 0);
             for (const Material* m : mesh->materials) add_shape(out, model, mesh->shape, m, Color{}, true, nullptr, 0);
         } else if (auto* body = dynamic_cast<MultiPartRenderer*>(c)) {
-            for (const RenderPart& part : body->parts)
+            for (const RenderPart& part : body->parts) {
+                // A part on a switched-off object is hidden with it (a door leaf, a cut-off leg).
+                if (part.object && !part.object->active_in_hierarchy()) continue;
                 add_shape(out, body->part_matrix(part), part.shape, body->part_material(part), Color{}, true, nullptr,
                           0);
+            }
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
             const std::string* texture = sprite->sprite.texture.empty() ? nullptr : &sprite->sprite.texture;
             add_shape(out, sprite->transform().local_to_world(), sprite->sprite.circle ? Shape::Disc : Shape::Quad,

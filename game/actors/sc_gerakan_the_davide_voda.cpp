@@ -18,6 +18,7 @@
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/scene_names.h"
 #include "game/flow/steps.h"
+#include "game/interaction/sc_trigger_benda.h"
 #include "game/minigames/press_bar.h"
 #include "game/player/sc_camera_bergetar.h"
 #include "game/player/sc_gerakan_player.h"
@@ -56,16 +57,6 @@ void shake_camera(GameObject* camera, float duration, float amount) {
 void set_shake_amount(GameObject* camera, float amount) {
     if (!camera) return;
     if (auto* shaker = camera->get_component<sc_camera_bergetar>()) shaker->shakeAmount = amount;
-}
-
-// The director's laugh comes with its own work and is called by its name: until the director has
-// the operation, the call does nothing.
-template <class... Args>
-void call_by_name(Component* target, std::string_view op, Args... args) {
-    if (!target || !target->type().find_op(op)) return;
-    const Json values[] = {Json(args)..., Json()};
-    std::string error;
-    call_operation(*target, op, std::span<const Json>(values, sizeof...(Args)), error);
 }
 
 // The red flash over the close-up: the panel, and its second child's animator on "aksi" 1.
@@ -235,6 +226,8 @@ void sc_gerakan_the_davide_voda::siap_mengkapak_kaki() {
     ganti_tulisan2x_panel_eksekusi();
     set_active(kapak_di_tangan, false);
     set_active(kapak_di_tangan_eksekusi, true);
+    // A new execution may scream again at its end.
+    if (sc_Trigger_Benda) sc_Trigger_Benda->sekali_teriak = false;
 }
 
 void sc_gerakan_the_davide_voda::siap_menggerinda_tangan() {
@@ -274,6 +267,8 @@ void sc_gerakan_the_davide_voda::ganti_tulisan2x_panel_eksekusi() {
 // ---- skips ----
 
 void sc_gerakan_the_davide_voda::fungsi_tombol_skip_eksekusi_kapak() {
+    // The axe's own ending then stays quiet about the right leg.
+    if (sc_Trigger_Benda) sc_Trigger_Benda->skip = true;
     set_active(Panel_eksekusi, false);
     kemunculan_panel_eksekusi = false;
     proses_skip_eksekusi_kapak();
@@ -282,6 +277,7 @@ void sc_gerakan_the_davide_voda::fungsi_tombol_skip_eksekusi_kapak() {
 Sequence sc_gerakan_the_davide_voda::proses_skip_eksekusi_kapak() {
     set_active(sensor_1, false);
     aksi(anim_cc_gerinda, 2);
+    if (sc_Trigger_Benda) sc_Trigger_Benda->id_kena_kapak = 7;  // no more hits count
     co_await wait(0.75);
     if (auto* body = sc_Gerakan_Player) {
         aksi(body->anim_genangan_darah_kaki_kanan, 1);
@@ -291,6 +287,7 @@ Sequence sc_gerakan_the_davide_voda::proses_skip_eksekusi_kapak() {
     if (!sekali) {
         sekali = true;
         if (sc_Script_Utama) set_active(sc_Script_Utama->Panel_hitam_instan, true);
+        if (sc_Trigger_Benda) sc_Trigger_Benda->proses_akhir_kapak(1);
     }
 }
 
@@ -577,6 +574,7 @@ VID_REGISTER(sc_gerakan_the_davide_voda) {
     FIELD(sc_Script_Utama);
     FIELD(sc_Isi_Dialog);
     FIELD(sc_Isi_Dialog_Terjemahan_Lain);
+    FIELD(sc_Trigger_Benda);
     FIELD(sc_Gerakan_Player);
     FIELD(sc_Gerakan_Rizud_Buntung);
     FIELD(angka_proses_tekan_H);

@@ -22,6 +22,7 @@ class sc_isi_dialog;
 class sc_isi_dialog_terjemahan_lain;
 class sc_gerakan_player;
 class sc_gerakan_rizud_buntung;
+class sc_trigger_benda;
 
 class sc_gerakan_the_davide_voda : public Component {
 public:
@@ -74,6 +75,7 @@ public:
     sc_script_utama* sc_Script_Utama = nullptr;
     sc_isi_dialog* sc_Isi_Dialog = nullptr;
     sc_isi_dialog_terjemahan_lain* sc_Isi_Dialog_Terjemahan_Lain = nullptr;
+    sc_trigger_benda* sc_Trigger_Benda = nullptr;  // the axe's hit volume
     sc_gerakan_player* sc_Gerakan_Player = nullptr;
     sc_gerakan_rizud_buntung* sc_Gerakan_Rizud_Buntung = nullptr;
 

@@ -1,6 +1,7 @@
 #include "game/flow/sc_script_utama.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/rigidbody.h"
 #include "game/actors/sc_gerakan_cowok_gembel.h"
@@ -17,6 +18,7 @@
 #include "game/flow/scene_names.h"
 #include "game/flow/steps.h"
 #include "game/interaction/sc_raycast.h"
+#include "game/interaction/sc_trigger_benda.h"
 #include "game/minigames/sc_ScrollViewLimiter.h"
 #include "game/minigames/sc_balance_code.h"
 #include "game/player/character_control.h"
@@ -220,6 +222,7 @@ void sc_script_utama::munculkan_bagian_balanced_ball(bool aktif) {
 // A scenario request turns the touch controls off first (except in the care home), then the
 // scenario's own steps up to its first wait run inside the request.
 void sc_script_utama::munculkan_skenario(int id) {
+    log("scenario ", id, " requested");
     if (on_handheld() && scene().name() != scene_names::panti)
         if (auto* p = setting_Player) p->aktifkan_analog_touchscreen(false);
     proses_munculkan_skenarionya(id);
@@ -330,6 +333,7 @@ VID_REGISTER(sc_script_utama) {
     FIELD(sc_Setting_Utama_Adegan);
     FIELD(sc_Balance_Code);
     FIELD(sc_ScrollViewLimiter);
+    FIELD(sc_Trigger_Benda);
 
     FIELD(audioSource_musik);
     FIELD(audioSource_singkat);

@@ -33,6 +33,7 @@ class sc_gerakan_cowok_gembel;
 class sc_setting_utama_adegan;
 class sc_balance_code;
 class sc_ScrollViewLimiter;
+class sc_trigger_benda;
 
 class sc_script_utama : public Component {
 public:
@@ -146,6 +147,7 @@ public:
     sc_setting_utama_adegan* sc_Setting_Utama_Adegan = nullptr;
     sc_balance_code* sc_Balance_Code = nullptr;
     ::vid::sc_ScrollViewLimiter* sc_ScrollViewLimiter = nullptr;  // named after its class
+    sc_trigger_benda* sc_Trigger_Benda = nullptr;                 // the axe's hit volume
 
     // --- audio ---
     AudioSource* audioSource_musik = nullptr;

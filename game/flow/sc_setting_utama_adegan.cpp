@@ -1,5 +1,6 @@
 #include "game/flow/sc_setting_utama_adegan.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "game/dialog/caption.h"
@@ -10,6 +11,8 @@
 namespace vid {
 
 void sc_setting_utama_adegan::awake() {
+    // The set's music source is heard at the player's music volume, like the director's.
+    with(audio_ss_musik, [](AudioSource& m) { m.music = true; });
     if (scene().name() == scene_names::game_rumah_vidiru) pemunculan_adegan();
 }
 

@@ -26,6 +26,10 @@ void run_hit_by_car_scenario(sc_script_utama& u, int id);
 void run_year_later_scenario(sc_script_utama& u, int id);
 void run_care_home_scenario(sc_script_utama& u, int id);
 
+// Vidiru's house after dark: the day's light goes out and the bedroom's lamp, the Christmas
+// lights and Vidiru in his bed appear. The bedtime, midnight and the axe set-up call it.
+void house_at_night(sc_script_utama& u);
+
 // The scenes that have scenarios, in the story's order.
 std::span<const SceneScenarios> scene_scenarios();
 

@@ -5,9 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/flow/sc_script_utama.h"
-#include "game/interaction/by_name.h"
 #include "game/interaction/sc_raycast.h"
 
 namespace vid {
@@ -25,6 +25,15 @@ void spend(GameObject& spot) {
 }
 
 }  // namespace
+
+// The chair comes as one prefab in every scene that has it: what the scene leaves empty is the
+// scene's own raycaster, director and dialog.
+void sc_cube_pendeteksi_kursi_roda::awake() {
+    const Scene& s = scene();
+    if (!sc_Raycast) sc_Raycast = s.find_component<sc_raycast>();
+    if (!sc_Script_Utama) sc_Script_Utama = s.find_component<sc_script_utama>();
+    if (!sc_Isi_Dialog) sc_Isi_Dialog = s.find_component<sc_isi_dialog>();
+}
 
 void sc_cube_pendeteksi_kursi_roda::start() {
     if (on_handheld()) set_active(tombol_interaksi_kursi_roda, false);
@@ -70,7 +79,7 @@ void sc_cube_pendeteksi_kursi_roda::fungsi_tombol_interak() {
     if (!door) return;
     if (door->name.find("pintu_kamar") != std::string::npos) {
         open_door(*door);
-        if (!suara_sekali) door_sound(pintu_kamar);
+        if (!suara_sekali) door_sound(pintu_kamar ? pintu_kamar : door);
     }
     if (door->name.find("pintu_depan") != std::string::npos) {
         open_door(*door);
@@ -80,7 +89,7 @@ void sc_cube_pendeteksi_kursi_roda::fungsi_tombol_interak() {
             u->buka_pintu = true;
             set_active(u->Panel_gerakin_kursi_roda, false);
         }
-        if (!suara_sekali) door_sound(pintu_depan);
+        if (!suara_sekali) door_sound(pintu_depan ? pintu_depan : door);
     }
 }
 

@@ -13,12 +13,12 @@
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/scene_names.h"
-#include "game/interaction/by_name.h"
 #include "game/player/character_control.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/sc_camera.h"
 #include "game/player/sc_gerakan_player.h"
 #include "game/player/setting_player.h"
+#include "game/settings/localised_label.h"
 
 namespace vid {
 namespace {
@@ -31,8 +31,11 @@ void set_local_position(GameObject* o, vec3 p) {
     if (o) o->transform.local_position = p;
 }
 
-// The prompt in the device's own words: the touch button needs no key name.
-std::string_view prompt_for_device() { return on_handheld() ? "Interact" : "[E] Interact"; }
+// The prompt in the player's language; on a desktop it names its key, the touch button needs none.
+std::string prompt_for_device() {
+    const std::string word = localised_text("interact", current_language());
+    return on_handheld() ? word : "[E] " + word;
+}
 
 }  // namespace
 
@@ -91,7 +94,7 @@ void sc_raycast::invoke_test() {
     nama_interact.clear();
     set_text(text_e_to_intract, "");
     set_active(Panel_eksekusi, false);
-    if (sc_Gerakan_The_Davide_Voda) set_by_name(sc_Gerakan_The_Davide_Voda, "kemunculan_panel_eksekusi", false);
+    if (sc_Gerakan_The_Davide_Voda) sc_Gerakan_The_Davide_Voda->kemunculan_panel_eksekusi = false;
     GameObject* third = benda2x_ditaruh.size() > 2 ? benda2x_ditaruh[2] : nullptr;
     GameObject* fourth = benda2x_ditaruh.size() > 3 ? benda2x_ditaruh[3] : nullptr;
     for (GameObject* o :

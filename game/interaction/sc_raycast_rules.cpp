@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/shape_colliders.h"
 #include "engine/scene/scene.h"
+#include "game/actors/sc_ganti_material.h"
 #include "game/actors/sc_gerakan_cowok_gembel.h"
 #include "game/actors/sc_gerakan_ibu.h"
 #include "game/actors/sc_gerakan_the_davide_voda.h"
@@ -13,7 +14,6 @@
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/scene_names.h"
-#include "game/interaction/by_name.h"
 #include "game/interaction/interaction_rules.h"
 #include "game/interaction/sc_raycast.h"
 
@@ -55,13 +55,11 @@ void scenario(R& r, int n) {
 void show_cursor_on_desktop() {
     if (on_desktop()) show_pointer();
 }
-// The plate on the table wears its variants through the props' own material switcher.
+// Props wear their material variants through their own switcher.
+sc_ganti_material* switcher(O* o) { return o ? o->get_component<sc_ganti_material>() : nullptr; }
+// The plate on the table shows what is on it through the switcher on the pencil's spot.
 void plate_variant(R& r, int v) {
-    call_by_name(r.pensil_di_meja ? r.pensil_di_meja->get_component("sc_ganti_material") : nullptr,
-                 "ganti_mat_piring_soto", {v});
-}
-void own_switch(O& o, const char* op, std::initializer_list<Json> args = {}) {
-    call_by_name(o.get_component("sc_ganti_material"), op, args);
+    if (auto* plate = switcher(r.pensil_di_meja)) plate->ganti_mat_piring_soto(v);
 }
 void conversation_by_counter(R& r, int counter, int if0, int if1) {
     if (r.sc_Isi_Dialog && counter == 0) r.sc_Isi_Dialog->id_dialog = if0;
@@ -196,7 +194,7 @@ const InteractionRule rules[] = {
          t.set_active(false);
          show(r.iphone7_di_tangan);
          scenario(r, 8);
-         call_by_name(mother(r), "ibu_depan_kamar");
+         if (auto* m = mother(r)) m->ibu_depan_kamar();
          r.clip(0);
          show_cursor_on_desktop();
      }},
@@ -218,7 +216,7 @@ const InteractionRule rules[] = {
      {.name = "_dah_putus", .contains = true},
      nullptr,
      [](R& r, O& t) {
-         tag(object_by_name(antagonist(r), "kantong_3"), "benda");
+         if (auto* v = antagonist(r)) tag(v->kantong_3, "benda");
          t.set_active(false);
          show(kaki_putus_di_tangan(r));
          r.item_dibalikin += 1;
@@ -232,18 +230,18 @@ const InteractionRule rules[] = {
          r.clip(0);
          if (r.item_dibalikin == 2) {
              hide(kaki_putus_di_tangan(r));
-             own_switch(t, "ganti_mat_kantong_3", {3});
-             tag(object_by_name(antagonist(r), "kaki_kanan_rizud"), "benda");
+             if (auto* sack = switcher(&t)) sack->ganti_mat_kantong_3(3);
+             if (auto* v = antagonist(r)) tag(v->kaki_kanan_rizud, "benda");
              r.maxDistance = 3.25f;
              r.task_with_text(25);
          } else if (r.item_dibalikin == 1) {
              hide(kaki_putus_di_tangan(r));
-             own_switch(t, "ganti_mat_kantong_3", {2});
+             if (auto* sack = switcher(&t)) sack->ganti_mat_kantong_3(2);
          } else if (r.item_dibalikin == 0) {
              hide(r.kapak_di_tangan_player);
              for (O* leg : r.scene().find_all("kaki_kanan_dah_putus")) tag(leg, "benda");
              for (O* leg : r.scene().find_all("kaki_kiri_dah_putus")) tag(leg, "benda");
-             own_switch(t, "ganti_mat_kantong_3", {1});
+             if (auto* sack = switcher(&t)) sack->ganti_mat_kantong_3(1);
              r.task_with_text(26);
          }
      }},
@@ -279,8 +277,8 @@ const InteractionRule rules[] = {
      nullptr,
      [](R& r, O& t) {
          untag(t);
-         own_switch(t, "ganti_mat_kaki_hijau");
-         tag(object_by_name(antagonist(r), "kaki_kiri_rizud"), "benda");
+         if (auto* leg = switcher(&t)) leg->ganti_mat_kaki_hijau();
+         if (auto* v = antagonist(r)) tag(v->kaki_kiri_rizud, "benda");
          hide(kaki_putus_di_tangan(r));
          r.clip(0);
      }},
@@ -290,7 +288,7 @@ const InteractionRule rules[] = {
      [](R& r, O& t) {
          untag(t);
          hide(kaki_putus_di_tangan(r));
-         own_switch(t, "ganti_mat_kaki_hijau");
+         if (auto* leg = switcher(&t)) leg->ganti_mat_kaki_hijau();
          freeze(r);
          on_director(r, [](sc_script_utama& u) { u.muncul_atau_tidak_task(1, 0, ""); });
          scenario(r, 19);
@@ -419,7 +417,7 @@ const InteractionRule rules[] = {
      nullptr,
      [](R& r, O& t) {
          untag(t);
-         own_switch(t, "ganti_mat_kumpulan_tempe", {0});
+         if (auto* tempeh = switcher(&t)) tempeh->ganti_mat_kumpulan_tempe(0);
          plate_variant(r, 2);
          tag(r.kapak_di_tangan_player, "benda");
          r.director_clip(4);
@@ -439,7 +437,7 @@ const InteractionRule rules[] = {
      nullptr,
      [](R& r, O& t) {
          untag(t);
-         own_switch(t, "ganti_mat_piring_soto_di_meja");
+         if (auto* plate = switcher(&t)) plate->ganti_mat_piring_soto_di_meja();
          hide(r.pensil_di_meja);
          r.desktop_mode(0);
          scenario(r, 1);
@@ -460,7 +458,7 @@ const InteractionRule rules[] = {
      nullptr,
      [](R& r, O& t) {
          untag(t);
-         own_switch(t, "ganti_mat_piring_di_wastafel");
+         if (auto* plate = switcher(&t)) plate->ganti_mat_piring_di_wastafel();
          hide(r.iphone7_di_tangan);
          r.director_clip(5);
          r.rapihkan_meja_makan += 1;
@@ -583,7 +581,7 @@ const InteractionRule rules[] = {
          on_director(r, [](sc_script_utama& u) {
              if (!u.cube_pendeteksi2x) return;
              if (auto* v = u.cube_pendeteksi2x->get_component<sc_gerakan_vedez_habis_dijahit>())
-                 call_by_name(v, "ganti_arah_kepala", {1});
+                 v->ganti_arah_kepala(1);
          });
          r.desktop_mode(0);
          conversation_by_counter(r, r.item_dibalikin, 51, 52);

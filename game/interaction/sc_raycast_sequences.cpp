@@ -9,7 +9,6 @@
 #include "game/actors/sc_gerakan_rizud.h"
 #include "game/actors/sc_gerakan_the_davide_voda.h"
 #include "game/flow/sc_script_utama.h"
-#include "game/interaction/by_name.h"
 #include "game/interaction/sc_force_kursi_roda.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/player/sc_camera.h"
@@ -131,7 +130,7 @@ Sequence sc_raycast::proses_masukkan_cokelat_ke_kotak() {
     if (u) {
         set_active(u->kotak_ada_sepatu_di_kamar, false);
         set_active(u->arah_panah_vidiru_duduk_di_kasur, true);
-        call_by_name(u->sc_Gerakan_Ibu, "ibu_depan_kamar2");
+        if (u->sc_Gerakan_Ibu) u->sc_Gerakan_Ibu->ibu_depan_kamar2();
         set_active(u->arah_panah_vidiru_berdiri_lunglai, true);
     }
     desktop_mode(2);
@@ -166,7 +165,7 @@ Sequence sc_raycast::proses_munculkan_skenarionya(int id) {
             aksi2(sc_Gerakan_Player->anim_cc_player_duduk, 3);
         }
         if (setting_Player) setting_Player->pindahkan_player_ke_lokasi(9);
-        call_by_name(axe_man, "siap_mengkapak_kaki");
+        if (axe_man) axe_man->siap_mengkapak_kaki();
         aksi(axe_anim, 0);
         aksi2(axe_anim, 7);
         if (u) {
@@ -181,7 +180,7 @@ Sequence sc_raycast::proses_munculkan_skenarionya(int id) {
         if (setting_Player) setting_Player->pindahkan_player_ke_lokasi(9);
         aksi(axe_anim, 0);
         aksi2(axe_anim, 7);
-        call_by_name(axe_man, "siap_mengkapak_kaki");
+        if (axe_man) axe_man->siap_mengkapak_kaki();
         if (u) u->ganti_kamera_ngapak();
     }
     aksi(anim_cc_panel_hitam, 1);
@@ -198,8 +197,8 @@ Sequence sc_raycast::proses_siap_lari_dari_rizud() {
     sc_gerakan_rizud* rizud = u ? u->sc_Gerakan_Rizud : nullptr;
     if (!rizud) co_return;
     aksi(rizud->anim_cc_rizud, 2);
-    set_by_name(rizud, "gerak", true);
-    set_by_name(rizud, "tambah_kec", true);
+    rizud->gerak = true;
+    rizud->tambah_kec = true;
 }
 
 }  // namespace vid

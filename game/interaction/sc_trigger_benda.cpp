@@ -9,7 +9,6 @@
 #include "engine/store/store.h"
 #include "game/actors/sc_gerakan_the_davide_voda.h"
 #include "game/flow/sc_script_utama.h"
-#include "game/interaction/by_name.h"
 #include "game/player/sc_gerakan_player.h"
 
 namespace vid {
@@ -20,6 +19,13 @@ constexpr const char* left_leg = "mixamorig:LeftLeg";
 
 void set_slot0(MeshRenderer* r, Material* m) {
     if (r) r->set_material(m);
+}
+
+// The execution bar drains from full and the button waits for it.
+void drain_bar(sc_gerakan_the_davide_voda* axe_man) {
+    if (!axe_man) return;
+    axe_man->bs_tekan_H = false;
+    axe_man->lepas_tekan_H = true;
 }
 
 }  // namespace
@@ -35,12 +41,13 @@ void sc_trigger_benda::start() {
 
 // The swing always sounds; only the first seven hits count and cut.
 void sc_trigger_benda::hit_step() {
-    Component* axe_man = sc_Gerakan_The_Davide_Voda;
-    play_by_name(axe_man, "audio_ss_singkat", "suara_kapak");
+    sc_gerakan_the_davide_voda* axe_man = sc_Gerakan_The_Davide_Voda;
+    if (!axe_man) return;
+    axe_man->play_audio_panjang_sekali(axe_man->audio_ss_singkat, axe_man->suara_kapak);
     if (id_kena_kapak <= 6) {
         id_kena_kapak += 1;
-        set_by_name(axe_man, "kapak_kena_kaki", true);
-        play_by_name(axe_man, "audio_ss_singkat_2", "suara_kena_kapak");
+        axe_man->kapak_kena_kaki = true;
+        axe_man->play_audio_panjang_sekali(axe_man->audio_ss_singkat_2, axe_man->suara_kena_kapak);
     }
 }
 
@@ -53,9 +60,10 @@ void sc_trigger_benda::on_trigger_enter(Collider& other) {
     if (o.name == right_leg) {
         if (efek_kaki_kena_kapak_kanan) efek_kaki_kena_kapak_kanan->play();
         hit_step();
-        call_by_name(gerakan_Player, "ganti_material_luka_kanan", {id_kena_kapak});
-        if (store().get_string("demo") == "ya" && id_kena_kapak == 3)
-            call_by_name(sc_Gerakan_The_Davide_Voda, "fungsi_tombol_skip_eksekusi_kapak");
+        if (gerakan_Player) gerakan_Player->ganti_material_luka_kanan(id_kena_kapak);
+        // The demo edition ends the execution at the third hit.
+        if (store().get_string("demo") == "ya" && id_kena_kapak == 3 && sc_Gerakan_The_Davide_Voda)
+            sc_Gerakan_The_Davide_Voda->fungsi_tombol_skip_eksekusi_kapak();
         if (id_kena_kapak == 7)
             proses_akhir_kapak(0);
         else
@@ -63,7 +71,7 @@ void sc_trigger_benda::on_trigger_enter(Collider& other) {
     } else if (o.name == left_leg) {
         if (efek_kaki_kena_kapak_kiri) efek_kaki_kena_kapak_kiri->play();
         hit_step();
-        call_by_name(gerakan_Player, "ganti_material_luka_kiri", {id_kena_kapak});
+        if (gerakan_Player) gerakan_Player->ganti_material_luka_kiri(id_kena_kapak);
         if (id_kena_kapak == 7)
             proses_akhir_kapak(1);
         else
@@ -71,40 +79,38 @@ void sc_trigger_benda::on_trigger_enter(Collider& other) {
     }
 }
 
-// The leg answers to another name for 2.75 s, so one swing cannot count twice.
+// The leg answers to another name for 1.75 s, so one swing cannot count twice; a strike that
+// landed on it meanwhile drains at the end.
 Sequence sc_trigger_benda::proses_habis_kena_kapak(int id, GameObject* leg) {
-    Component* axe_man = sc_Gerakan_The_Davide_Voda;
     leg->name = "asal";
     co_await wait(0.25);
-    set_by_name(axe_man, "bs_tekan_H", false);
-    set_by_name(axe_man, "lepas_tekan_H", true);
+    drain_bar(sc_Gerakan_The_Davide_Voda);
     co_await wait(1.5);
     leg->name = id == 1 ? right_leg : left_leg;
     co_await wait(1);
-    if (number_by_name(axe_man, "angka_proses_tekan_H") >= 1) {
-        set_by_name(axe_man, "bs_tekan_H", false);
-        set_by_name(axe_man, "lepas_tekan_H", true);
-    }
+    if (sc_Gerakan_The_Davide_Voda && sc_Gerakan_The_Davide_Voda->angka_proses_tekan_H >= 1)
+        drain_bar(sc_Gerakan_The_Davide_Voda);
 }
 
 Sequence sc_trigger_benda::proses_akhir_kapak(int id) {
-    sc_gerakan_the_davide_voda* axe_man = sc_Gerakan_The_Davide_Voda;
-    set_active(object_by_name(axe_man, "Panel_action_eksekusi_mobile"), false);
-    set_active(object_by_name(axe_man, "bg_progressbar"), false);
-    if (!ada_suara_ketawa) {
-        ada_suara_ketawa = true;
-        if (id_jml_ketawa <= 1) play_by_name(axe_man, "audio_ss_ketawa", "suara_ketawa");
-        id_jml_ketawa += 1;
-    }
-    if (!sekali_teriak) {
-        play_by_name(axe_man, "audio_ss_singkat_2", "suara_teriak_panjang");
-        sekali_teriak = true;
-    }
-    set_by_name(axe_man, "bs_tekan_H", false);
-    set_by_name(axe_man, "lepas_tekan_H", false);
-    if (axe_man && axe_man->anim_cc_davide_voda) {
-        axe_man->anim_cc_davide_voda->set_integer("aksi", 0);
-        axe_man->anim_cc_davide_voda->set_integer("aksi2", 8);
+    if (sc_gerakan_the_davide_voda* axe_man = sc_Gerakan_The_Davide_Voda) {
+        set_active(axe_man->Panel_action_eksekusi_mobile, false);
+        set_active(axe_man->bg_progressbar, false);
+        if (!ada_suara_ketawa) {
+            ada_suara_ketawa = true;
+            if (id_jml_ketawa <= 1) axe_man->play_audio_panjang_sekali(axe_man->audio_ss_ketawa, axe_man->suara_ketawa);
+            id_jml_ketawa += 1;
+        }
+        if (!sekali_teriak) {
+            axe_man->play_audio_panjang_sekali(axe_man->audio_ss_singkat_2, axe_man->suara_teriak_panjang);
+            sekali_teriak = true;
+        }
+        axe_man->bs_tekan_H = false;
+        axe_man->lepas_tekan_H = false;
+        if (Animator* body = axe_man->anim_cc_davide_voda) {
+            body->set_integer("aksi", 0);
+            body->set_integer("aksi2", 8);
+        }
     }
     co_await wait(6);
     ada_suara_ketawa = false;

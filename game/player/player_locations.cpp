@@ -145,6 +145,9 @@ void setting_player::pindahkan_player_ke_lokasi(int id) {
         set_active(the_davide_voda, false);
         set_reach(2.25f);
         if (kursi_roda_tanpa_orang) kursi_roda_tanpa_orang->tag = "benda";
+        // The desktop rig's wake-up put the empty wheelchair away; it has to stand by the bed
+        // again, or there would be nothing to kick and no leg to choose.
+        set_active(kursi_roda_tanpa_orang, true);
         if (id_perangkat == 0) {
             set_active(PlayerGame_HP, true);
             with(cc_characterController_HP, [](CharacterController& c) { c.set_enabled(false); });

@@ -3,7 +3,8 @@
 //                            a desktop, drags on the look field on a handheld
 //   walk to NAME [within D]  walk along the navigation mesh until NAME is within D metres
 //                            (default 1.5): W and the mouse on a desktop, the joystick and the
-//                            look field on a handheld
+//                            look field on a handheld; a trigger volume that the game takes
+//                            away as the player steps into it counts as reached
 // The view is steered by watching how far each bit of input turned it, as a player's hand
 // learns the sensitivity, so neither command reads or writes the rig's speeds.
 #include <algorithm>
@@ -303,6 +304,15 @@ bool look_at(ScriptContext& ctx, std::string& error) {
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(a.yaw, a.pitch), gains, error)) return false;
     if (p.scene_changed()) return true;
+    if (std::fabs(gains.pitch) < 0.5f * std::fabs(gains.yaw)) {
+        // The view tilts as readily as it turns: a tilt much smaller than the turn means the nudge
+        // pushed against the end of its travel (looking all the way down or up). Feel the other
+        // way, as a hand does when the view will not tilt further.
+        Gains other;
+        if (!learn_sensitivity(ctx, p, vec2(a.yaw, -a.pitch), other, error)) return false;
+        if (p.scene_changed()) return true;
+        if (std::fabs(other.pitch) > std::fabs(gains.pitch)) gains.pitch = other.pitch;
+    }
     if (std::fabs(gains.yaw) < least_gain) {
         error = "the view does not turn: a player could not look at '" + name + "'" +
                 (on_desktop() && ctx.engine.input().pointer_lock != PointerLock::Locked
@@ -350,6 +360,10 @@ bool walk_to(ScriptContext& ctx, std::string& error) {
 
     std::vector<vec3> corners;
     auto plan = [&]() { corners = path_to(*p.scene(), p.body_position(), aim_point(*target)); };
+    // A story trigger that the game takes away as the player steps into it has been reached,
+    // whatever the distance: the cut-scene it starts has the player's hands from then on.
+    const Collider* volume = target->get_component_in_children<Collider>();
+    const bool story_trigger = volume && volume->is_trigger;
 
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(1, 0), gains, error)) return false;
@@ -363,7 +377,8 @@ bool walk_to(ScriptContext& ctx, std::string& error) {
         if (p.scene_changed()) return true;  // the story moved on
         const vec3 at = p.body_position();
         const vec3 goal = aim_point(*target);
-        if (glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
+        if ((story_trigger && !target->active_in_hierarchy()) ||
+            glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
             p.release();
             ctx.run_frames(1);
             return true;

@@ -55,6 +55,11 @@ TEST(RenderList, SlotsPartsAndVisibility) {
     EXPECT_NEAR(leg[3].x, 0.2f, 1e-6);
     scene->find("Leg_R")->transform.local_position.x = 3;
     EXPECT_NEAR(body->part_matrix(*body->find_part("leg_right"))[3].x, 3.0f, 1e-6);
+    // ...and goes with it when it is switched off: a hidden leg is not drawn.
+    scene->find("Leg_R")->set_active(false);
+    build_frame_view(*scene, screen, view);
+    EXPECT_EQ(view.opaque.size(), 4u);
+    EXPECT_EQ(count_color({0, 1, 0, 1}), 2);
 }
 
 TEST(RenderList, SeeThroughItemsDrawFarToNearAndSpritesByOrder) {

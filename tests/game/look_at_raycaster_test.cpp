@@ -3,47 +3,13 @@
 // player's own mouse, keys and touches.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
-
-#include "engine/core/engine.h"
-#include "engine/script/script_runner.h"
 #include "game/flow/sc_script_utama.h"
-#include "game/interaction/sc_raycast.h"
-#include "tests/game/dialog_story_scene.h"
-#include "tests/support/test_engine.h"
+#include "tests/game/interaction_room.h"
 
 namespace vid {
 namespace {
 
-struct Room {
-    explicit Room(DeviceClass device = DeviceClass::Desktop, const std::string& name = "interaction_room")
-        : t({}, device) {
-        t.engine.input().device_class = device;
-        t.engine.store().set_int("mouse_sensitivity", 25);
-        scene = t.load_text(test::fixture_text("interaction_room.json"), name);
-        if (scene) ray = scene->find_component<sc_raycast>();
-        t.frames(40);  // past the pointer lock's start-up
-    }
-    int play(const std::string& script) {
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-        const int status = run_script(t.engine, in, "raycast", out);
-        std::cerr.rdbuf(old);
-        last_error = err.str();
-        return status;
-    }
-    GameObject& object(const char* name) { return *scene->find(name); }
-    std::string prompt() { return object("Text_e_to_interact").get_component<Text>()->text; }
-    std::string label() { return object("Text_nama_interaksi").get_component<Text>()->text; }
-    bool crosshair() { return object("crosshair").active_self(); }
-
-    test::TestEngine t;
-    Scene* scene = nullptr;
-    sc_raycast* ray = nullptr;
-    std::string last_error;
-};
+using test::Room;
 
 TEST(LookAtRaycaster, LookingAtTaggedThingsShowsTheirNameAndThePromptOnEachDevice) {
     for (DeviceClass device : {DeviceClass::Desktop, DeviceClass::Handheld}) {
@@ -65,6 +31,28 @@ TEST(LookAtRaycaster, LookingAtTaggedThingsShowsTheirNameAndThePromptOnEachDevic
             EXPECT_EQ(room.prompt(), "") << plain;
             EXPECT_EQ(room.ray->nama_interact, "") << plain;
             EXPECT_FALSE(room.object("Button_interact").active_self());
+        }
+    }
+}
+
+// The prompt speaks the player's language, with the key's name on a desktop.
+TEST(LookAtRaycaster, ThePromptIsInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* desktop;
+        const char* handheld;
+    };
+    const Case cases[] = {{0, "[E] Interact", "Interact"},
+                          {1, "[E] Interaksi", "Interaksi"},
+                          {2, "[E] Взаимодействовать", "Взаимодействовать"},
+                          {6, "[E] 互动", "互动"}};
+    for (DeviceClass device : {DeviceClass::Desktop, DeviceClass::Handheld}) {
+        Room room(device);
+        for (const Case& c : cases) {
+            room.t.engine.store().set_int("id_bahasa", c.language);
+            ASSERT_EQ(room.play("look at dinding\nlook at sendok_di_meja\n"), 0) << room.last_error;
+            room.t.frames(2);
+            EXPECT_EQ(room.prompt(), device == DeviceClass::Desktop ? c.desktop : c.handheld) << c.language;
         }
     }
 }

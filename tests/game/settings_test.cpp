@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/headless_audio_backend.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/settings/localised_label.h"
 #include "tests/game/menu_fixture.h"
 #include "tests/game/player_room.h"
@@ -290,6 +291,34 @@ TEST_F(PauseSettings, ReachedFromThePauseMenuAndSharesItsSensitivity) {
     EXPECT_FALSE(r.rig->lg_pause);
     EXPECT_EQ(r.t.engine.store().get_int("mouse_sensitivity"), 60);
     EXPECT_FLOAT_EQ(r.fps().RotationSpeed, 2.4f);
+}
+
+TEST_F(PauseSettings, ThePauseMenuSpeaksThePlayersLanguage) {
+    const auto text = [&](const char* name) { return r.component<Text>(name).text; };
+    const struct {
+        int language;
+        const char* title;
+        const char* resume;
+        const char* menu;
+    } rows[] = {{0, "PAUSED", "Resume", "Main Menu"},
+                {2, "ПАУЗА", "Продолжить", "Главное меню"},
+                {6, "已暂停", "继续", "主菜单"}};
+    for (const auto& row : rows) {
+        r.t.engine.store().set_int("id_bahasa", row.language);
+        r.in().press_key(Key::Escape);
+        r.frames(1);
+        r.in().release_key(Key::Escape);
+        ASSERT_TRUE(r.rig->lg_pause);
+        r.frames(1);
+        EXPECT_EQ(text("Text_judul_pause"), row.title);
+        EXPECT_EQ(text("Text_back_pause"), row.resume);
+        EXPECT_EQ(text("Text_ke_main_menu"), row.menu);
+        click("Button_back_pause");
+        ASSERT_FALSE(r.rig->lg_pause);
+    }
+    for (int language = 0; language < 7; ++language)
+        for (const char* key : {"pause_title", "pause_reset", "pause_resume", "pause_main_menu", "game_over"})
+            EXPECT_NE(localised_text(key, language), key) << key << " in language " << language;
 }
 
 TEST_F(PauseSettings, LosingFocusPausesAsTheMenuDoes) {

@@ -41,6 +41,7 @@ std::string room_with_wall() {
     room["objects"].push_back(box("tembok", {0, 1.5, -3}, {6, 3, 0.3}));
     room["objects"].push_back(box("kotak", {0, 0.25, -5.5}, {0.5, 0.5, 0.5}));
     room["objects"].push_back(box("bola", {-4, 1.2, -2.5}, {0.4, 0.4, 0.4}));
+    room["objects"].push_back(box("lampu", {0.3, 2.4, 6}, {0.3, 0.3, 0.3}));
     return room.dump();
 }
 
@@ -79,6 +80,16 @@ TEST(WalkthroughMotion, LookAtFindsATargetBehindThePlayer) {
     }
 }
 
+// Looking down as far as the view goes (at a can in the hand, say), the first nudge may push
+// against the end of the tilt: the hand still finds a lamp up ahead.
+TEST(WalkthroughMotion, LookAtTiltsBackUpFromTheBottomOfTheView) {
+    Room room(DeviceClass::Handheld);
+    ASSERT_TRUE(room.scene);
+    const ScriptRun r = run(room.t.engine, "set CharacterControl.rotationX 45\nframes 1\nlook at lampu\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_LT(room.scene->find("Camera_HP")->transform.local_euler_angles().x, 360 - 5.0f) << "it looks up now";
+}
+
 TEST(WalkthroughMotion, WalkToGoesRoundAWall) {
     for (DeviceClass device : both) {
         Room room(device);
@@ -114,6 +125,34 @@ TEST(WalkthroughMotion, AFrozenPlayerCannotWalkOrLook) {
         EXPECT_EQ(r.status, 1) << device_name(c.device) << " " << c.command;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << device_name(c.device) << "\n" << r.err;
         EXPECT_LT(glm::length(vec2(room.player().x, room.player().z)), 0.05f) << device_name(c.device);
+    }
+}
+
+// Walking into a story trigger ends the walk there, on both rigs, although the cut-scene it
+// starts freezes the player (and takes the touch controls away) before the walk's reach is met.
+TEST(WalkthroughMotion, WalkToAStoryTriggerEndsAsItIsTakenAway) {
+    nlohmann::json room = nlohmann::json::parse(room_with_wall());
+    room["objects"].push_back(
+        {{"name", "Cube_deteksi_mau_dikejar"},
+         {"position", {0, 1, 4.5}},
+         {"components", {{{"type", "BoxCollider"}, {"is_trigger", true}, {"size", {3, 2, 0.8}}}}}});
+    for (auto& o : room["objects"])
+        if (o.value("prefab", "") == "player")
+            for (const char* rig : {"PlayerGame_PC", "PlayerGame_HP"})
+                o["overrides"].push_back(
+                    {{"object", rig},
+                     {"components", {{{"type", "sc_player_melihat_target"}, {"sc_Raycast", "raycastnya"}}}}});
+    for (DeviceClass device : both) {
+        test::TestEngine t({}, device);
+        Scene* scene = t.load_text(room.dump(), "player_room");
+        ASSERT_TRUE(scene);
+        t.seconds(1);
+        const ScriptRun r = run(t.engine, "walk to Cube_deteksi_mau_dikejar within 0.1\n");
+        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        EXPECT_FALSE(scene->find("Cube_deteksi_mau_dikejar")->active_self()) << device_name(device);
+        const float z = scene->find(on_desktop() ? "PlayerGame_PC" : "PlayerGame_HP")->transform.position().z;
+        EXPECT_GT(z, 3.6f) << device_name(device) << ": the player stepped into the volume";
+        EXPECT_LT(z, 4.4f) << device_name(device) << ": and stopped there, short of its middle";
     }
 }
 
