@@ -13,9 +13,19 @@
 namespace vid {
 namespace {
 
+// The door's animator may sit on its frame, above the leaf whose handle came into reach.
 void open_door(GameObject& door) {
     door.tag = "Untagged";
-    if (auto* a = door.get_component<Animator>()) a->set_integer("aksi", 1);
+    if (auto* a = door.get_component_in_parent<Animator>()) a->set_integer("aksi", 1);
+}
+
+// Which door is in reach: one named for it, or a part of the scene's door of that name (a handle
+// on its leaf).
+bool is_door(const GameObject& in_reach, std::string_view name, const GameObject* door) {
+    if (in_reach.name.find(name) != std::string::npos) return true;
+    for (const GameObject* o = &in_reach; o; o = o->parent())
+        if (o == door) return true;
+    return false;
 }
 
 // A marked spot fires once: it loses its tag and shrinks away.
@@ -77,11 +87,11 @@ void sc_cube_pendeteksi_kursi_roda::fungsi_tombol_interak() {
     if (on_handheld()) set_active(tombol_interaksi_kursi_roda, false);
     GameObject* door = pintu_dalam_jangkauan;
     if (!door) return;
-    if (door->name.find("pintu_kamar") != std::string::npos) {
+    if (is_door(*door, "pintu_kamar", pintu_kamar)) {
         open_door(*door);
         if (!suara_sekali) door_sound(pintu_kamar ? pintu_kamar : door);
     }
-    if (door->name.find("pintu_depan") != std::string::npos) {
+    if (is_door(*door, "pintu_depan", pintu_depan)) {
         open_door(*door);
         if (auto* u = sc_Script_Utama) {
             u->ngobrol_sama_rizud();

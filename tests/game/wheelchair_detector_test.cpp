@@ -121,5 +121,17 @@ TEST(WheelchairDetector, ASecondDoorWithinThreeSecondsOpensSilently) {
     }
 }
 
+// The kit's door has its handle on the swinging leaf: the handle in reach opens the scene's door.
+TEST(WheelchairDetector, ADoorOpensByTheHandleOnItsLeaf) {
+    Chair c(DeviceClass::Desktop);
+    c.detector->pintu_kamar = &c.object("kamar");
+    c.bring("kamar");
+    ASSERT_TRUE(c.detector->bs_interak);
+    EXPECT_EQ(c.detector->pintu_dalam_jangkauan, c.scene->find("kamar/hinge/leaf/handle"));
+    c.press();
+    EXPECT_EQ(c.aksi("kamar"), 1);
+    EXPECT_TRUE(c.sounding("kamar"));
+}
+
 }  // namespace
 }  // namespace vid
