@@ -13,9 +13,9 @@ namespace vid {
 class Engine;
 
 struct AutoplayOptions {
-    std::string walkthroughs;             // the folder of the walkthroughs
-    int language = -1;                    // 0 to 6: picked in the main menu's language panel; -1 keeps the store's
-    std::optional<std::uint32_t> monkey;  // a restless player's seed (game/walkthrough/monkey.h)
+    std::string walkthroughs;  // the folder of the walkthroughs
+    int language = -1;         // 0 to 6: picked in the main menu's language panel; -1 keeps the store's
+    std::optional<std::uint32_t> monkey = std::nullopt;  // a restless player's seed (game/walkthrough/monkey.h)
 };
 
 // Exit statuses: 0 the story was played to its end, 1 a walkthrough failed, 3 the run stopped
