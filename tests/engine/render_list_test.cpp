@@ -83,6 +83,29 @@ TEST(RenderList, SeeThroughItemsDrawFarToNearAndSpritesByOrder) {
     EXPECT_EQ(view.transparent[3].color, (Color{1, 0.972549f, 0, 1}));
 }
 
+// Solid things draw near to far by the far side of their bounds, so a room's floor and walls,
+// though their middles are nearer, come after the furniture standing in front of them.
+TEST(RenderList, SolidItemsDrawNearToFarWithTheShellLast) {
+    test::TestEngine t;
+    Scene* scene = t.load_text(R"({"objects": [
+      {"name": "Cam", "components": [{"type": "Camera"}]},
+      {"name": "Floor", "position": [0, -1, 3], "components": [{"type": "MeshRenderer", "shape": "plane"}]},
+      {"name": "Wall", "position": [0, 1, 6], "scale": [8, 3, 0.1], "components": [{"type": "MeshRenderer"}]},
+      {"name": "Chair", "position": [0.5, 0, 5], "scale": [0.5, 1, 0.5], "components": [{"type": "MeshRenderer"}]},
+      {"name": "Cup", "position": [0, 0, 4], "scale": [0.1, 0.1, 0.1], "components": [{"type": "MeshRenderer", "shape": "sphere"}]}
+    ]})");
+    ASSERT_TRUE(scene);
+    FrameView view;
+    build_frame_view(*scene, screen, view);
+    ASSERT_EQ(view.opaque.size(), 4u);
+    const std::vector<Shape> order = {view.opaque[0].shape, view.opaque[1].shape, view.opaque[2].shape,
+                                      view.opaque[3].shape};
+    EXPECT_EQ(order, (std::vector<Shape>{Shape::Sphere, Shape::Box, Shape::Plane, Shape::Box}));
+    EXPECT_NEAR(view.opaque[1].model[3].z, 5, 1e-5);  // the chair, then the floor and the wall
+    EXPECT_NEAR(view.opaque[2].radius, 7.07f, 0.01f);
+    EXPECT_NEAR(view.opaque[3].model[3].z, 6, 1e-5);
+}
+
 TEST(RenderList, LightsAndFog) {
     test::TestEngine t;
     std::string objects = R"({"name": "Cam", "components": [{"type": "Camera"}]},
