@@ -67,11 +67,18 @@ int play_chain(Engine& engine, const AutoplayOptions& options, Monkey* monkey, s
 
         const Scene* before = scenes.active();
         const std::string asked_before = scenes.last_requested();
+        // The scene has its first frame before its walkthrough acts, as a player sees it before
+        // reaching for anything: what the last chapter left behind (a locked pointer) is the new
+        // scene's to change first.
+        std::istringstream first_frame("frames 1\n");
         std::stringstream walkthrough;
         walkthrough << in.rdbuf();
-        if (monkey) monkey->set_walkthrough(walkthrough.str());
-        const int status = run_script(engine, walkthrough, file.string(), out);
-        if (monkey) monkey->set_walkthrough("");
+        int status = run_script(engine, first_frame, file.string(), out);
+        if (status == 0) {
+            if (monkey) monkey->set_walkthrough(walkthrough.str());
+            status = run_script(engine, walkthrough, file.string(), out);
+            if (monkey) monkey->set_walkthrough("");
+        }
         if (status != 0) {
             out << "autoplay stopped in \"" << scene << "\": its walkthrough failed (see above)\n";
             return 1;
