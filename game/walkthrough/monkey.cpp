@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/engine.h"
@@ -35,6 +37,9 @@ constexpr int most_actions = 5;
 // The monkey's own finger: far above the ids the walkthrough's fingers get.
 constexpr int monkey_finger = 40;
 constexpr int languages = 7;
+// Back within this many metres of where it stood, at a marker it puts there for the walk.
+constexpr float walked_back = 0.4f;
+constexpr const char* home_marker = "monkey_tempat_berdiri";
 
 bool shown(const GameObject* o) { return o && o->active_in_hierarchy(); }
 
@@ -117,6 +122,13 @@ std::string trimmed_command(std::string line) {
     return line.substr(a, line.find_last_not_of(" \t\r") - a + 1);
 }
 
+// The rig the player walks with, when the scene has one.
+std::optional<vec3> body_position(Engine& engine) {
+    const GameObject* rig = named(engine, on_desktop() ? "PlayerGame_PC" : "PlayerGame_HP");
+    if (!rig) return std::nullopt;
+    return rig->transform.position();
+}
+
 std::string first_word(const std::string& line) { return line.substr(0, line.find_first_of(" \t")); }
 
 }  // namespace
@@ -129,6 +141,7 @@ Monkey::~Monkey() {
 
 void Monkey::set_walkthrough(const std::string& text) {
     lines_.clear();
+    refusals_ = Engine::exists() ? Engine::get().scenes().refusals().size() : 0;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) lines_.push_back(trimmed_command(line));
@@ -147,28 +160,53 @@ Monkey::Ahead Monkey::look_ahead(int line_number) const {
             word == "print" || word == "dialog" || word == "choose")
             continue;
         if (word == "walk" || word == "drive") return ahead;
-        if (word == "look") {
-            ahead.may_move = false;
-            return ahead;
-        }
-        // interact, tap, hold, drag, click and the raw input and game commands: as it stands.
+        // look at, interact, tap, hold, drag, click and the raw input and game commands: as it
+        // stands. A look at turns from the aim it is given and can lose a target half hidden
+        // behind a chair when it comes from elsewhere, where a player would lean: it gets the aim
+        // the walkthrough left.
         return Ahead{false, false};
     }
     return ahead;
 }
 
 void Monkey::before_line(ScriptContext& ctx, int line_number) {
-    if (lines_.empty() || ctx.engine.quit_requested() || !ctx.engine.scenes().active()) return;
+    if (walking_back_ || lines_.empty() || ctx.engine.quit_requested() || !ctx.engine.scenes().active()) return;
     if (!chance(burst_chance)) return;
     ++bursts_;
     line_ = line_number;
     const Ahead ahead = look_ahead(line_number);
     const Scene* scene = ctx.engine.scenes().active();
     const int language = ctx.engine.store().get_int("id_bahasa");
+    moved_ = false;
+    const std::optional<vec3> home = body_position(ctx.engine);
     const int actions = 1 + pick(most_actions);
     for (int i = 0; i < actions && ctx.engine.scenes().active() == scene && !ctx.engine.quit_requested(); ++i)
         act(ctx, ahead);
     if (ctx.engine.scenes().active() == scene) tidy_up(ctx, language);
+    if (moved_ && home && ctx.engine.scenes().active() == scene) walk_back(ctx, *home);
+}
+
+// A restless player wanders off and comes back to where they stood: the walkthrough's next walk
+// then starts where it would have, and a walk that ends "near enough" ends on the same side of a
+// wall as without the monkey.
+void Monkey::walk_back(ScriptContext& ctx, vec3 home) {
+    const std::optional<vec3> now = body_position(ctx.engine);
+    Scene* scene = ctx.engine.scenes().active();
+    if (!now || !scene || glm::length(vec2(now->x - home.x, now->z - home.z)) < walked_back) return;
+    // A scene that could not load is the walkthrough's to check; a script of the monkey's own
+    // would count it as seen.
+    if (ctx.engine.scenes().refusals().size() != refusals_) return;
+    GameObject& spot = scene->create_object(home_marker);
+    spot.transform.set_position(home);
+    log("monkey in ", scene->name(), " before line ", line_, ": walks back to where it stood");
+    std::istringstream walk("walk to " + std::string(home_marker) + " within " + std::to_string(walked_back) + "\n");
+    std::ostringstream quiet, complaints;
+    std::streambuf* cerr_was = std::cerr.rdbuf(complaints.rdbuf());
+    walking_back_ = true;
+    run_script(ctx.engine, walk, "monkey (walking back)", quiet, ctx.frame_dt);
+    walking_back_ = false;
+    std::cerr.rdbuf(cerr_was);
+    if (ctx.engine.scenes().active() == scene) scene->destroy(spot);
 }
 
 void Monkey::act(ScriptContext& ctx, const Ahead& ahead) {
@@ -221,6 +259,7 @@ void Monkey::tap_key(ScriptContext& ctx, Key k, long frames) {
 
 void Monkey::hold_movement(ScriptContext& ctx) {
     const long frames = 6 + pick(30);
+    moved_ = true;
     note("moves for " + std::to_string(frames) + " frames");
     if (on_desktop()) {
         static const Key keys[] = {Key::W, Key::A, Key::S, Key::D};

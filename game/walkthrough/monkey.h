@@ -5,11 +5,11 @@
 // back, a moment of standing still. A seed always plays the same.
 //
 // It keeps its hands off what the walkthrough is about to need, the way a player who fidgets
-// still follows the story: it moves only when the walkthrough walks again before it next needs
-// to stand where it stood, turns the view only when it aims again before it next uses the aim,
-// answers no open question, reads no open conversation on, uses nothing in reach, presses no
-// button that leaves, skips or starts a chapter, and closes the pause menu, the settings and the
-// other language before the walkthrough's next line. Anything else that goes wrong is the game's.
+// still follows the story: it moves and turns the view only when the walkthrough walks again
+// before it next looks at or uses something (and walks back to where it stood),
+// answers no open question, reads no conversation on (it only hurries a line being typed), uses nothing in reach,
+// presses no button that leaves, skips or starts a chapter, and closes the pause menu, the settings and the other
+// language before the walkthrough's next line. Anything else that goes wrong is the game's.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -42,7 +42,7 @@ public:
 private:
     struct Ahead {
         bool may_move = true;  // the walkthrough walks again before it needs the player where they are
-        bool may_look = true;  // it aims again before it uses the aim
+        bool may_look = true;  // it walks (and so aims) again before it looks at or uses something
     };
     Ahead look_ahead(int line_number) const;
 
@@ -64,10 +64,14 @@ private:
     void menu_language(ScriptContext& ctx);
     void idle(ScriptContext& ctx, double seconds);
     void tidy_up(ScriptContext& ctx, int language);
+    void walk_back(ScriptContext& ctx, vec3 home);
 
     std::mt19937 rng_;
     std::vector<std::string> lines_;  // the walkthrough's command lines by number (comments cut)
     int line_ = 0;                    // the line the burst comes before
+    bool moved_ = false;              // this burst walked the player off
+    bool walking_back_ = false;       // the monkey's own walk back runs (its lines get no bursts)
+    std::size_t refusals_ = 0;        // the scenes that could not load before the walkthrough began
     long bursts_ = 0;
     long inputs_ = 0;
 };

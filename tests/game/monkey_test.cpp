@@ -96,7 +96,7 @@ TEST(Monkey, FidgetsOnlyWhereTheWalkthroughRecovers) {
     } cases[] = {
         {"", true, true},                  // the next scene places the player anew
         {"walk to tembok\n", true, true},  // it walks there from wherever they stand
-        {"look at bola\n", false, true},   // it aims anew, but from where they stand
+        {"look at bola\n", false, false},  // it turns from where they stand and look
         {"hold E 0.1\n", false, false},    // it uses what is in front of them now
         {"interact\n", false, false},
     };

@@ -14,7 +14,7 @@ expect_found() {  # kind, text the report must hold, monkey's arguments...
     local kind=$1 text=$2
     shift 2
     if monkey "$@"; then cat "$work/out"; fail "$kind: tools/monkey passed"; fi
-    grep -q "^$kind *seed 7 desktop: .*$text" "$work/out" || { cat "$work/out"; fail "$kind not reported with '$text'"; }
+    grep -q "^$kind *seed 7 desktop from splash_screen: .*$text" "$work/out" || { cat "$work/out"; fail "$kind not reported with '$text'"; }
     grep -q "again: .*--monkey 7 --device desktop" "$work/out" || { cat "$work/out"; fail "$kind: no command to play it again"; }
 }
 
@@ -25,7 +25,7 @@ echo "until visible Button_that_is_not_there within 1" > "$work/locks/scene_menu
 for i in $(seq 40); do echo "wait 3600"; done > "$work/hangs/splash_screen.txt"
 
 monkey --game "$game" --walkthroughs "$work/stops" || { cat "$work/out"; fail "a run that stops at a scene with no walkthrough is no failure"; }
-grep -q "1 x desktop: autoplay stopped in \"scene_menu_utama\"" "$work/out" || { cat "$work/out"; fail "where it stopped"; }
+grep -q "1 x desktop from splash_screen: autoplay stopped in \"scene_menu_utama\"" "$work/out" || { cat "$work/out"; fail "where it stopped"; }
 
 expect_found "soft lock" "scene_menu_utama.txt:1: until visible Button_that_is_not_there" --game "$game" --walkthroughs "$work/locks"
 grep -q -- "--walkthroughs $work/locks" "$work/out" || fail "the command to play it again lacks the walkthroughs"
