@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/shape_colliders.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
@@ -281,6 +282,11 @@ Sequence both_legs_off(sc_script_utama& u) {
     instant_black(u, false);
     both_cut_legs_shown(u);
     seated(u, 1, 3);
+    // Like the right leg's at the choice, the left leg's box goes: nothing is left there to hit.
+    if (auto* rig = u.setting_Player)
+        if (auto* box =
+                rig->mixamorig_LeftLeg_vidiru ? rig->mixamorig_LeftLeg_vidiru->get_component<BoxCollider>() : nullptr)
+            box->set_enabled(false);
     if (GameObject* sack = the_sack(u)) sack->tag = "benda";
     co_await wait(0.5);
     task(u, 6, axe_into_the_sack);
