@@ -5,6 +5,7 @@
 // person draws.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,12 @@
 
 namespace vid {
 namespace {
+
+// 300 frames, or VIDIRU_BENCH_FRAMES (a few, to count instructions under callgrind).
+int frames_to_draw() {
+    const char* n = std::getenv("VIDIRU_BENCH_FRAMES");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 300;
+}
 
 const char* room = R"({"objects": [
   {"prefab": "light_night_interior", "name": "Lighting"},
@@ -68,13 +75,14 @@ void BM_RenderKitchenWithThreePeople(benchmark::State& state) {
 
     OffscreenTarget target(size);
     long frames = 0;
+    const int per_run = frames_to_draw();
     for (auto _ : state) {
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < per_run; ++i) {
             engine.frame(1.0f / 60.0f);
             renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time));
             glFinish();
         }
-        frames += 300;
+        frames += per_run;
     }
     state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
     state.counters["shapes"] = shapes;

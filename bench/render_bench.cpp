@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,6 +29,12 @@ public:
 VID_REGISTER(BenchPosterize) { FIELD(material); }
 
 namespace {
+
+// 300 frames, or VIDIRU_BENCH_FRAMES (a few, to count instructions under callgrind).
+int frames_to_draw() {
+    const char* n = std::getenv("VIDIRU_BENCH_FRAMES");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 300;
+}
 
 std::string room_scene() {
     std::string objects =
@@ -78,13 +85,14 @@ void BM_RenderRoom(benchmark::State& state) {
     engine.input().screen_size = size;
     OffscreenTarget target(size);
     long frames = 0;
+    const int per_run = frames_to_draw();
     for (auto _ : state) {
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < per_run; ++i) {
             engine.frame(1.0f / 60.0f);
             renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time));
             glFinish();
         }
-        frames += 300;
+        frames += per_run;
     }
     state.counters["fps"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate);
 }

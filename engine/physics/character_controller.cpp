@@ -240,6 +240,19 @@ int CharacterController::move(vec3 motion) {
         pos = before;
         flags = 0;
         attempt(0.0f, flags);
+    } else if (try_step && (flags & (collided_sides | collided_above))) {
+        // Lifted by the step, the head may meet a lintel the standing character passes under: keep
+        // whichever move got further along the way it was going.
+        const vec3 stepped = pos;
+        const int stepped_flags = flags;
+        pos = before;
+        flags = 0;
+        attempt(0.0f, flags);
+        const vec3 way = glm::normalize(horizontal);
+        if (glm::dot(pos - before, way) <= glm::dot(stepped - before, way) + 1e-5f) {
+            pos = stepped;
+            flags = stepped_flags;
+        }
     }
     if (!(flags & collided_below)) {
         // Standing on the ground within the skin counts as grounded even without a downward move.

@@ -1,5 +1,6 @@
 #include "engine/platform/gl_program.h"
 
+#include <utility>
 #include <vector>
 
 namespace vid {
@@ -56,11 +57,12 @@ bool GlProgram::build(const char* vertex_source, const char* fragment_source, st
     return true;
 }
 
-GLint GlProgram::uniform(const std::string& name) {
+GLint GlProgram::uniform(std::string_view name) {
     auto it = uniforms_.find(name);
     if (it != uniforms_.end()) return it->second;
-    const GLint location = glGetUniformLocation(id_, name.c_str());
-    uniforms_.emplace(name, location);
+    std::string key(name);
+    const GLint location = glGetUniformLocation(id_, key.c_str());
+    uniforms_.emplace(std::move(key), location);
     return location;
 }
 

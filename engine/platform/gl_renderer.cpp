@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/core/log.h"
 #include "engine/platform/gl_shaders.h"
 #include "engine/platform/ui_painter.h"
 #include "engine/render/camera.h"
@@ -63,8 +64,7 @@ bool GlRenderer::init(const std::string& content_root, std::string& error) {
         const char* vs;
         const char* fs;
     };
-    const Build builds[] = {{surface_, shaders::surface_vertex, shaders::surface_fragment},
-                            {band_, shaders::band_vertex, shaders::band_fragment},
+    const Build builds[] = {{band_, shaders::band_vertex, shaders::band_fragment},
                             {copy_, shaders::fullscreen_vertex, shaders::copy_fragment},
                             {lines_, shaders::fullscreen_vertex, shaders::lines_fragment},
                             {posterize_, shaders::fullscreen_vertex, shaders::posterize_fragment},
@@ -72,6 +72,10 @@ bool GlRenderer::init(const std::string& content_root, std::string& error) {
                             {present_, shaders::fullscreen_vertex, shaders::present_fragment}};
     for (auto& b : builds)
         if (!b.program.build(b.vs, b.fs, error)) return false;
+    // A plain surface, and the one with every part of the shader in it; the rest are built when
+    // first seen.
+    if (!surface(true, false, false, 0, error) || !surface(true, true, true, FrameView::max_point_lights, error))
+        return false;
 
     textures_ = std::make_unique<GlTextures>(content_root);
     ui_ = std::make_unique<UiPainter>(*textures_);
@@ -190,33 +194,16 @@ void GlRenderer::draw_world(ivec2 size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!view_.camera) return;
 
-    const mat4 view_projection = view_.projection * view_.view;
-    surface_.use();
-    surface_.set("u_view_projection", view_projection);
-    surface_.set("u_eye", view_.eye);
-    surface_.set("u_ambient", vec3(view_.ambient.r, view_.ambient.g, view_.ambient.b));
-    surface_.set("u_has_sun", view_.has_sun ? 1 : 0);
-    surface_.set("u_sun_direction", glm::normalize(view_.sun.direction));
-    surface_.set("u_sun_color", view_.sun.color);
-    surface_.set("u_point_count", int(view_.point_lights.size()));
-    for (std::size_t i = 0; i < view_.point_lights.size(); ++i) {
-        const auto& l = view_.point_lights[i];
-        surface_.set("u_point_position_range[" + std::to_string(i) + "]", vec4(l.position, l.range));
-        surface_.set("u_point_color[" + std::to_string(i) + "]", l.color);
-    }
-    for (GlProgram* p : {&surface_, &band_}) {
-        p->use();
-        p->set("u_fog", view_.fog ? 1 : 0);
-        p->set("u_fog_color", vec3(view_.fog_color.r, view_.fog_color.g, view_.fog_color.b));
-        p->set("u_fog_density", view_.fog_density);
-        p->set("u_texture", 0);
-    }
-    band_.set("u_view_projection", view_projection);
+    ++frame_;
+    band_.use();
+    band_.set("u_fog_color", vec3(view_.fog_color.r, view_.fog_color.g, view_.fog_color.b));
+    band_.set("u_fog_k", fog_k());
+    band_.set("u_texture", 0);
+    band_.set("u_view_projection", view_.projection * view_.view);
     band_.set("u_eye", view_.eye);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    surface_.use();
     draw_items(view_.opaque, false);
     draw_items(view_.transparent, true);
     draw_bands();
@@ -236,7 +223,20 @@ void GlRenderer::draw_items(const std::vector<DrawItem>& items, bool blend) {
         glDepthMask(GL_TRUE);
     }
     Shape bound = Shape(-1);
+    Surface* in_use = nullptr;
+    std::string error;
+    const std::size_t lamps = std::min(view_.point_lights.size(), FrameView::max_point_lights);
     for (const DrawItem& item : items) {
+        const GlTexture* tex = item.texture ? &textures_->get("textures", *item.texture) : nullptr;
+        const bool textured = tex && tex->id;
+        const bool eye = item.material->shader == "eye";
+        Surface* s = surface(item.lit, textured, eye, item.lit ? lamps : 0, error);
+        if (!s) continue;  // logged when it failed to build
+        if (s != in_use) {
+            in_use = s;
+            s->program.use();
+            if (s->frame != frame_) begin_surface(*s);
+        }
         if (item.shape != bound) {
             bound = item.shape;
             glBindVertexArray(meshes_[std::size_t(bound)].vao);
@@ -251,18 +251,67 @@ void GlRenderer::draw_items(const std::vector<DrawItem>& items, bool blend) {
         // turns them round.
         const glm::mat3 linear(item.model);
         glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
-        surface_.set("u_model", item.model);
-        surface_.set("u_normal_matrix", glm::inverseTranspose(linear));
-        surface_.set("u_color", item.color);
-        surface_.set("u_lit", item.lit ? 1 : 0);
-        surface_.set("u_eyelid", item.material->shader == "eye" ? eyelid(*item.material, time_) : 0.0f);
-        const GlTexture* tex = item.texture ? &textures_->get("textures", *item.texture) : nullptr;
-        surface_.set("u_textured", tex && tex->id ? 1 : 0);
-        if (tex && tex->id) {
+        glUniformMatrix4fv(s->model, 1, GL_FALSE, &item.model[0][0]);
+        const glm::mat3 normal_matrix = glm::inverseTranspose(linear);
+        glUniformMatrix3fv(s->normal_matrix, 1, GL_FALSE, &normal_matrix[0][0]);
+        glUniform4f(s->color, item.color.r, item.color.g, item.color.b, item.color.a);
+        if (eye) glUniform1f(s->eyelid, eyelid(*item.material, time_));
+        if (textured) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, tex->id);
         }
         glDrawElements(GL_TRIANGLES, meshes_[std::size_t(bound)].count, GL_UNSIGNED_INT, nullptr);
+    }
+}
+
+float GlRenderer::fog_k() const {
+    return view_.fog ? view_.fog_density * view_.fog_density * 1.44269504f : 0.0f;  // density² log2(e)
+}
+
+GlRenderer::Surface* GlRenderer::surface(bool lit, bool textured, bool eye, std::size_t lamps, std::string& error) {
+    auto& slot = surfaces_[std::size_t((lit ? 1 : 0) | (textured ? 2 : 0) | (eye ? 4 : 0)) + 8 * lamps];
+    if (slot) return slot->program.id() ? slot.get() : nullptr;
+    slot = std::make_unique<Surface>();
+    const std::string fragment = std::string("#version 330 core\n") + (lit ? "#define LIT\n" : "") +
+                                 (textured ? "#define TEXTURED\n" : "") + (eye ? "#define EYE\n" : "") +
+                                 "#define POINT_LIGHTS " + std::to_string(lamps) + "\n" + shaders::surface_fragment;
+    if (!slot->program.build(shaders::surface_vertex, fragment.c_str(), error)) {
+        log("surface shader (lit ", lit, ", textured ", textured, ", eye ", eye, ", lamps ", lamps,
+            ") did not build: ", error);
+        return nullptr;
+    }
+    GlProgram& p = slot->program;
+    slot->model = p.uniform("u_model");
+    slot->normal_matrix = p.uniform("u_normal_matrix");
+    slot->color = p.uniform("u_color");
+    slot->eyelid = p.uniform("u_eyelid");
+    p.use();
+    p.set("u_texture", 0);
+    return slot.get();
+}
+
+// What every surface shares in a frame: the camera, the fog and the lights.
+void GlRenderer::begin_surface(Surface& s) {
+    s.frame = frame_;
+    GlProgram& p = s.program;
+    p.set("u_view_projection", view_.projection * view_.view);
+    p.set("u_eye", view_.eye);
+    p.set("u_fog_color", vec3(view_.fog_color.r, view_.fog_color.g, view_.fog_color.b));
+    p.set("u_fog_k", fog_k());
+    p.set("u_ambient", vec3(view_.ambient.r, view_.ambient.g, view_.ambient.b));
+    p.set("u_sun_direction", view_.has_sun ? glm::normalize(view_.sun.direction) : vec3(0, -1, 0));
+    p.set("u_sun_color", view_.has_sun ? view_.sun.color : vec3(0));
+    const std::size_t n = std::min(view_.point_lights.size(), FrameView::max_point_lights);
+    std::array<vec4, FrameView::max_point_lights> position_range{};
+    std::array<vec3, FrameView::max_point_lights> color{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& l = view_.point_lights[i];
+        position_range[i] = vec4(l.position, 1.0f / std::max(l.range, 0.001f));
+        color[i] = l.color;
+    }
+    if (n > 0) {
+        glUniform4fv(p.uniform("u_point_position_range"), GLsizei(n), &position_range[0][0]);
+        glUniform3fv(p.uniform("u_point_color"), GLsizei(n), &color[0][0]);
     }
 }
 

@@ -2,6 +2,7 @@
 // Draws a frame with OpenGL 3.3 core (Mesa's software renderer included): the seen camera's view
 // into an offscreen picture, the camera's image-effect chain over it, the picture on the target,
 // then the UI on top at the canvas' scale.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,16 @@ private:
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
+    // One build of the surface shader: lit or not, textured or not, with the eye's lid or not,
+    // lit by how many lamps.
+    struct Surface {
+        GlProgram program;
+        GLint model = -1, normal_matrix = -1, color = -1, eyelid = -1;
+        unsigned frame = 0;  // the frame its per-frame uniforms were last set for
+    };
+    Surface* surface(bool lit, bool textured, bool eye, std::size_t lamps, std::string& error);
+    void begin_surface(Surface& s);
+    float fog_k() const;
     void resize(ivec2 size);
     void make_target(Target& t, bool with_depth);
     void free_target(Target& t);
@@ -50,7 +61,9 @@ private:
     FrameView view_;
     std::unique_ptr<GlTextures> textures_;
     std::unique_ptr<UiPainter> ui_;
-    GlProgram surface_, band_, copy_, lines_, posterize_, rgb_shift_, present_;
+    GlProgram band_, copy_, lines_, posterize_, rgb_shift_, present_;
+    std::array<std::unique_ptr<Surface>, 8 * (FrameView::max_point_lights + 1)> surfaces_;  // built on first use
+    unsigned frame_ = 0;
     std::vector<Mesh> meshes_;  // by Shape
     GLuint band_vao_ = 0, band_vbo_ = 0;
     std::size_t band_capacity_ = 0;

@@ -2,15 +2,15 @@
 
 namespace vid::shaders {
 
-// Fog shared by surfaces and bands: exponential squared towards the fog colour.
-#define VID_FOG                                                       \
-    "uniform int u_fog;\n"                                            \
-    "uniform vec3 u_fog_color;\n"                                     \
-    "uniform float u_fog_density;\n"                                  \
-    "vec3 apply_fog(vec3 c, float distance) {\n"                      \
-    "    if (u_fog == 0) return c;\n"                                 \
-    "    float d = u_fog_density * distance;\n"                       \
-    "    return mix(u_fog_color, c, clamp(exp(-d * d), 0.0, 1.0));\n" \
+// Fog shared by surfaces and bands: exponential squared towards the fog colour. `u_fog_k` is the
+// density squared times log2(e), so the fog is exp2(-k * distance²) with no square root per
+// pixel; it is 0 without fog, which leaves the colour as it is.
+#define VID_FOG                                                    \
+    "uniform vec3 u_fog_color;\n"                                  \
+    "uniform float u_fog_k;\n"                                     \
+    "vec3 apply_fog(vec3 c, vec3 from_eye) {\n"                    \
+    "    float seen = exp2(-u_fog_k * dot(from_eye, from_eye));\n" \
+    "    return mix(u_fog_color, c, seen);\n"                      \
     "}\n"
 
 const char* const surface_vertex = R"(#version 330 core
@@ -32,49 +32,59 @@ void main() {
 }
 )";
 
-const char* const surface_fragment = "#version 330 core\n" VID_FOG R"(
+// Built once per kind of surface, with LIT, TEXTURED and EYE defined or not and POINT_LIGHTS the
+// frame's count of lamps: on the software renderer a loop of a fixed length, unrolled, costs a
+// third less per pixel than one that reads its length and its lamps from uniforms.
+const char* const surface_fragment = VID_FOG R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 uniform vec4 u_color;
-uniform int u_textured;
-uniform sampler2D u_texture;
-uniform int u_lit;
 uniform vec3 u_eye;
+#ifdef TEXTURED
+uniform sampler2D u_texture;
+#endif
+#ifdef EYE
+uniform float u_eyelid;  // 0 open, 1 shut
+#endif
+#ifdef LIT
 uniform vec3 u_ambient;
-uniform int u_has_sun;
 uniform vec3 u_sun_direction;
-uniform vec3 u_sun_color;
-uniform int u_point_count;
-uniform vec4 u_point_position_range[8];
-uniform vec3 u_point_color[8];
-uniform float u_eyelid;  // the eye shader: 0 open, 1 shut
+uniform vec3 u_sun_color;  // black without a sun
+#if POINT_LIGHTS > 0
+uniform vec4 u_point_position_range[POINT_LIGHTS];  // w: one over the range
+uniform vec3 u_point_color[POINT_LIGHTS];
+#endif
+#endif
 out vec4 frag_color;
 
 void main() {
     vec4 base = u_color;
-    if (u_textured != 0) base *= texture(u_texture, v_uv);
+#ifdef TEXTURED
+    base *= texture(u_texture, v_uv);
+#endif
+#ifdef EYE
     if (u_eyelid > 0.0 && v_uv.y > 1.0 - u_eyelid) base.rgb *= 0.3;
+#endif
     vec3 c = base.rgb;
-    if (u_lit != 0) {
-        vec3 n = normalize(v_normal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = u_ambient;
-        if (u_has_sun != 0) light += u_sun_color * max(dot(n, -u_sun_direction), 0.0);
-        for (int i = 0; i < u_point_count; ++i) {
-            vec3 to_light = u_point_position_range[i].xyz - v_world;
-            float distance = length(to_light);
-            float range = max(u_point_position_range[i].w, 0.001);
-            // Falls to nothing at the light's range, steeply, so lamps leave pools of light in the dark.
-            float falloff = clamp(1.0 - distance / range, 0.0, 1.0);
-            falloff *= falloff;
-            float facing = max(dot(n, to_light / max(distance, 0.0001)), 0.0);
-            light += u_point_color[i] * facing * falloff;
-        }
-        c *= light;
+#ifdef LIT
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = u_ambient + u_sun_color * max(dot(n, -u_sun_direction), 0.0);
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
+        vec3 to_light = u_point_position_range[i].xyz - v_world;
+        float square = max(dot(to_light, to_light), 1e-8);
+        float inverse_distance = inversesqrt(square);
+        // Falls to nothing at the light's range, steeply, so lamps leave pools of light in the dark.
+        float falloff = clamp(1.0 - square * inverse_distance * u_point_position_range[i].w, 0.0, 1.0);
+        float facing = max(dot(n, to_light) * inverse_distance, 0.0);
+        light += u_point_color[i] * (facing * falloff * falloff);
     }
-    c = apply_fog(c, length(v_world - u_eye));
-    frag_color = vec4(c, base.a);
+#endif
+    c *= light;
+#endif
+    frag_color = vec4(apply_fog(c, v_world - u_eye), base.a);
 }
 )";
 
@@ -111,7 +121,7 @@ void main() {
         c.a *= clamp((1.0 - r) * 3.0, 0.0, 1.0);
     }
     if (c.a <= 0.002) discard;
-    frag_color = vec4(apply_fog(c.rgb, length(v_world - u_eye)), c.a);
+    frag_color = vec4(apply_fog(c.rgb, v_world - u_eye), c.a);
 }
 )";
 
@@ -215,12 +225,13 @@ void main() {
 
 // The camera's finished picture on the screen, its corners darkened a little: the game is meant
 // to feel closed in.
+// The picture is the screen's size, so each pixel reads its own texel, unfiltered.
 const char* const present_fragment = R"(#version 330 core
 in vec2 v_uv;
 uniform sampler2D u_image;
 out vec4 frag_color;
 void main() {
-    vec3 c = texture(u_image, v_uv).rgb;
+    vec3 c = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0).rgb;
     float d = length(v_uv - vec2(0.5)) * 1.414;
     c *= 1.0 - 0.45 * smoothstep(0.45, 1.0, d);
     frag_color = vec4(c, 1.0);

@@ -5,6 +5,8 @@
 namespace vid::shaders {
 
 extern const char* const surface_vertex;
+// Without its #version line: the renderer builds it with LIT, TEXTURED and EYE defined as a
+// surface needs them, and POINT_LIGHTS the number of lamps (0 to 8).
 extern const char* const surface_fragment;
 extern const char* const band_vertex;
 extern const char* const band_fragment;

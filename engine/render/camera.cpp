@@ -85,8 +85,10 @@ std::vector<Material*> Camera::image_effects() const {
 
 Camera* seen_camera(const Scene& scene) {
     Camera* best = nullptr;
-    for (Camera* c : scene.find_components<Camera>())
-        if (c->is_active_and_enabled() && (!best || c->depth >= best->depth)) best = c;
+    for (Component* component : scene.components())  // every frame: no list is built
+        if (auto* c = dynamic_cast<Camera*>(component);
+            c && c->is_active_and_enabled() && (!best || c->depth >= best->depth))
+            best = c;
     return best;
 }
 

@@ -20,6 +20,20 @@ Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a
 
 vec3 translation_of(const mat4& m) { return vec3(m[3]); }
 
+// The radius of a sphere round each shape at scale 1.
+float shape_radius(Shape shape) {
+    switch (shape) {
+    case Shape::Box: return 0.866f;
+    case Shape::Sphere: return 0.5f;
+    case Shape::Capsule: return 1.0f;
+    case Shape::Cylinder: return 1.118f;
+    case Shape::Plane: return 7.072f;
+    case Shape::Quad: return 0.708f;
+    case Shape::Disc: return 0.5f;
+    }
+    return 1.0f;
+}
+
 void add_shape(FrameView& out, const mat4& model, Shape shape, const Material* material, Color tint, bool lit,
                const std::string* texture, int order) {
     if (!material) material = &default_material();
@@ -32,6 +46,9 @@ void add_shape(FrameView& out, const mat4& model, Shape shape, const Material* m
     item.texture = texture ? texture : (material->texture.empty() ? nullptr : &material->texture);
     item.lit = lit && material->shader != "unlit";
     item.distance = glm::length(translation_of(model) - out.eye);
+    const float scale =
+        std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
+    item.radius = shape_radius(shape) * scale;
     item.order = order;
     const bool see_through = material->transparent || item.color.a < 1.0f || order != 0 || !lit;
     (see_through ? out.transparent : out.opaque).push_back(item);
@@ -42,21 +59,15 @@ void add_band(FrameView& out, const Material* material, std::size_t first, bool 
     if (count > 0) out.bands.push_back({material ? material : &default_material(), first, count, round});
 }
 
+// Every frame, so it builds no lists: one pass over the components, and the few lights sorted
+// in place (nearest first, ties in scene order).
 void gather_lights(const Scene& scene, FrameView& out) {
-    const RenderSettings defaults;
-    const RenderSettings* settings = &defaults;
-    for (auto* s : scene.find_components<RenderSettings>())
-        if (s->is_active_and_enabled()) {
-            settings = s;
-            break;
-        }
-    out.ambient = settings->ambient;
-    out.fog = settings->fog;
-    out.fog_color = settings->fog_color;
-    out.fog_density = settings->fog_density;
-
-    for (Light* light : scene.find_components<Light>()) {
-        if (!light->is_active_and_enabled()) continue;
+    static const RenderSettings defaults;
+    const RenderSettings* settings = nullptr;
+    for (Component* c : scene.components()) {
+        if (auto* s = dynamic_cast<RenderSettings*>(c); s && !settings && s->is_active_and_enabled()) settings = s;
+        auto* light = dynamic_cast<Light*>(c);
+        if (!light || !light->is_active_and_enabled()) continue;
         const vec3 color = vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
         if (light->kind == LightKind::Directional) {
             if (!out.has_sun) {
@@ -67,11 +78,18 @@ void gather_lights(const Scene& scene, FrameView& out) {
             out.point_lights.push_back({light->transform().position(), vec3(0), color, light->range});
         }
     }
-    auto nearer = [&](const LightItem& a, const LightItem& b) {
-        return glm::length(a.position - out.eye) < glm::length(b.position - out.eye);
-    };
-    std::stable_sort(out.point_lights.begin(), out.point_lights.end(), nearer);
-    if (out.point_lights.size() > FrameView::max_point_lights) out.point_lights.resize(FrameView::max_point_lights);
+    if (!settings) settings = &defaults;
+    out.ambient = settings->ambient;
+    out.fog = settings->fog;
+    out.fog_color = settings->fog_color;
+    out.fog_density = settings->fog_density;
+
+    auto& lights = out.point_lights;
+    for (std::size_t i = 1; i < lights.size(); ++i)
+        for (std::size_t j = i;
+             j > 0 && glm::length(lights[j].position - out.eye) < glm::length(lights[j - 1].position - out.eye); --j)
+            std::swap(lights[j], lights[j - 1]);
+    if (lights.size() > FrameView::max_point_lights) lights.resize(FrameView::max_point_lights);
 }
 
 // Sprites are their own colour: a white, unlit surface tinted by the sprite.
@@ -150,7 +168,9 @@ void build_frame_view(const Scene& scene, vec2 size, FrameView& out) {
     out.projection = camera->projection_matrix(size.y > 0 ? size.x / size.y : 1.0f);
     out.eye = camera->transform().position();
     out.background = camera->background;
-    out.effects = camera->image_effects();
+    for (auto& c : camera->game_object().components())
+        if (auto* effect = dynamic_cast<ImageEffect*>(c.get()); effect && effect->is_active_and_enabled())
+            out.effects.push_back(effect->effect_material());
     gather_lights(scene, out);
 
     const vec3 forward = camera->transform().forward();
@@ -164,9 +184,12 @@ void build_frame_view(const Scene& scene, vec2 size, FrameView& out) {
             if (mesh->materials.empty()) add_shape(out, model, mesh->shape, nullptr, Color{}, true, nullptr, 0);
             for (const Material* m : mesh->materials) add_shape(out, model, mesh->shape, m, Color{}, true, nullptr, 0);
         } else if (auto* body = dynamic_cast<MultiPartRenderer*>(c)) {
-            for (const RenderPart& part : body->parts)
+            for (const RenderPart& part : body->parts) {
+                // A part on a switched-off object is hidden with it (a door leaf, a cut-off leg).
+                if (part.object && !part.object->active_in_hierarchy()) continue;
                 add_shape(out, body->part_matrix(part), part.shape, body->part_material(part), Color{}, true, nullptr,
                           0);
+            }
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
             const std::string* texture = sprite->sprite.texture.empty() ? nullptr : &sprite->sprite.texture;
             add_shape(out, sprite->transform().local_to_world(), sprite->sprite.circle ? Shape::Disc : Shape::Quad,
@@ -192,8 +215,11 @@ void build_frame_view(const Scene& scene, vec2 size, FrameView& out) {
             add_band(out, ps->material, first, !ps->material || ps->material->texture.empty());
         }
     }
+    // Near things first, and the room's walls, floor and ceiling (whose far side is far) after
+    // them: the depth test then skips the pixels of the shell hidden behind the furniture and the
+    // people instead of lighting them only to paint over them.
     std::sort(out.opaque.begin(), out.opaque.end(),
-              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+              [](const DrawItem& a, const DrawItem& b) { return a.distance + a.radius < b.distance + b.radius; });
     std::stable_sort(out.transparent.begin(), out.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.distance > b.distance;

@@ -26,6 +26,7 @@ struct DrawItem {
     const std::string* texture = nullptr;  // a texture under content/textures/, or null
     bool lit = true;
     float distance = 0;  // from the eye, for sorting see-through items
+    float radius = 0;    // of a sphere round the shape, in the world
     int order = 0;       // sprites' sorting order
 };
 
@@ -65,7 +66,7 @@ struct FrameView {
     LightItem sun;
     std::vector<LightItem> point_lights;  // the nearest to the eye, at most max_point_lights
 
-    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> opaque;       // near to far by the far side of their bounds: big shells last
     std::vector<DrawItem> transparent;  // far to near, then by sorting order
     std::vector<BandVertex> band_vertices;
     std::vector<BandBatch> bands;

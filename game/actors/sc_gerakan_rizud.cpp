@@ -61,7 +61,8 @@ void sc_gerakan_rizud::arrive() {
         agent->set_enabled(false);
         place_at(&game_object(), iphone_rizud);
         ganti_arah_kepala(0);
-        with(u, [](sc_script_utama& d) { d.proses_munculkan_skenarionya(2); });
+        // Asked for like any other scenario, so a handheld's stick goes away for the beating.
+        with(u, [](sc_script_utama& d) { d.munculkan_skenario(2); });
     }
 }
 

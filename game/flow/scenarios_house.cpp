@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_colliders.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
@@ -11,7 +12,7 @@
 #include "game/actors/sc_gerakan_ibu.h"
 #include "game/actors/sc_gerakan_the_davide_voda.h"
 #include "game/actors/sc_televisi.h"
-#include "game/flow/pending.h"
+#include "game/dialog/caption.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_setting_utama_adegan.h"
 #include "game/flow/scenarios.h"
@@ -39,6 +40,14 @@ void show_and_play(GameObject* effect) {
     if (auto* particles = effect ? effect->get_component<ParticleSystem>() : nullptr) particles->play();
 }
 
+void show_cat(sc_script_utama& u, bool on) {
+    if (auto* d = u.sc_Isi_Dialog) set_active(d->kucing, on);
+}
+
+void set_depth(GameObject* camera, float depth) {
+    if (Camera* view = camera ? camera->get_component<Camera>() : nullptr) view->depth = depth;
+}
+
 // 0: eight months later, at the study desk; the play button starts the day (checkpoint 0).
 Sequence eight_months_later(sc_script_utama& u) {
     u.id_play_1 = 1;
@@ -61,7 +70,10 @@ Sequence into_the_wheelchair(sc_script_utama& u) {
     black(u);
     if (auto* rig = u.setting_Player) set_active(rig->kursi_roda_tanpa_orang_tanpa_rigidbody, false);
     place(u, 1);
-    if (auto* r = u.sc_Raycast) set_active(r->pensil_di_tangan, false);
+    if (auto* r = u.sc_Raycast) {
+        set_active(r->pensil_di_meja, true);
+        set_active(r->pensil_di_tangan, false);
+    }
     cam_on(u.Camera_cuma_lihat_kursi_roda);
     if (auto* body = u.sc_Gerakan_Player) body->lg_di_kursi_roda = true;
     set_active(u.rizud, false);
@@ -83,6 +95,140 @@ Sequence at_the_dining_table(sc_script_utama& u) {
     fade_in(u);
     conversation(u, 1);
     if (u.id_perangkat == 0) touch_panel(u);
+}
+
+// 3: the plate is empty; back into the wheelchair to take it to the sink.
+Sequence to_the_sink(sc_script_utama& u) {
+    wheelchair_stop(u);
+    co_await wait(0.5);
+    co_await fade_out(u, 0.75);
+    black(u);
+    place(u, 3);
+    co_await wait(1.5);
+    fade_in(u);
+    co_await wait(1.5);
+    wheelchair_go(u);
+}
+
+// 4: the wheelchair reaches the sink; Mom's cat is about.
+Sequence at_the_sink(sc_script_utama& u) {
+    if (auto* sound = u.audio_ss_kursi_roda) sound->set_enabled(false);
+    wheelchair_stop(u);
+    co_await fade_out(u, 0.75);
+    black(u);
+    place(u, 4);
+    show_cat(u, true);
+    co_await wait(1.5);
+    fade_in(u);
+    co_await wait(1.5);
+    wheelchair_go(u);
+    if (u.id_perangkat == 0) touch_panel(u);
+}
+
+// 5: the plate is in the sink. Back in the wheelchair; less than a minute later the bell rings.
+Sequence the_door_bell(sc_script_utama& u) {
+    wheelchair_stop(u);
+    co_await wait(0.5);
+    co_await fade_out(u, 0.75);
+    black(u);
+    place(u, 5);
+    show_cat(u, false);
+    co_await wait(1.5);
+    fade_in(u);
+    co_await wait(1.5);
+    wheelchair_go(u);
+    co_await wait(5);
+    if (auto* mother = u.sc_Gerakan_Ibu) mother->nengok = false;
+    co_await wait(45);
+    if (u.pintu_depan) u.pintu_depan->tag = "pintu";
+    set_active(u.rizud, true);
+    u.pintu_bel_bunyi = true;
+    u.buka_pintu = false;
+}
+
+// 6: the front door is open and Rizud stands outside it (conversation 3 is set).
+Sequence rizud_at_the_door(sc_script_utama& u) {
+    co_await fade_out(u, 0.75);
+    black(u);
+    co_await wait(1.5);
+    fade_in(u);
+    cam_on(u.camera_cutscene);
+    set_depth(u.camera_cutscene, 3);
+    if (auto* d = u.sc_Isi_Dialog) d->id_dialog = 3;
+    movement(u, false, false, 0);
+    u.munculkan_dialognya();
+}
+
+// 7: Rizud is gone. In the bedroom, the shoe box and the phone on the desk.
+Sequence back_in_the_bedroom(sc_script_utama& u) {
+    u.menuju7 = true;
+    co_await fade_out(u, 0.75);
+    if (auto* rig = u.setting_Player) set_active(rig->the_davide_voda, false);
+    if (auto* mother = u.sc_Gerakan_Ibu) mother->tutup_pintu_kamar();
+    set_active(u.iphone7_di_kamar, true);
+    set_active(u.kotak_ada_sepatu_di_kamar, true);
+    material(u, 1);
+    black(u);
+    set_depth(u.camera_cutscene, -1);
+    cam_off(u.camera_cutscene);
+    place(u, 7);
+    movement(u, false, true, 1);
+    co_await wait(3);
+    fade_in(u);
+}
+
+// 8: the phone in his hand shows Rizud's post.
+Sequence the_post(sc_script_utama& u) {
+    co_await wait(3);
+    if (auto* r = u.sc_Raycast) r->ganti_material_iphone();
+    co_await wait(3);
+    co_await fade_out(u, 0.75);
+    black(u);
+    if (auto* r = u.sc_Raycast) set_active(r->Panel_sosial_media, true);
+    set_caption(u.Text_isi_konten_si_rizud, u.sc_Isi_Dialog_Terjemahan_Lain, 4,
+                {"Merry Christmas to the wheelchair king! I gave him shoes, LOL, what is he going to do with "
+                 "them? #gift #christmas #kingofwheels",
+                 "Selamat Natal buat raja kursi roda! Aku kasih dia sepatu, wkwk, mau dipakai buat apa coba? "
+                 "#kado #natal #rajakursiroda",
+                 "С Рождеством королю инвалидной коляски! Я подарил ему кроссовки, ха-ха, зачем они ему? "
+                 "#подарок #рождество #корольколяски",
+                 "Feliz Natal para o rei da cadeira de rodas! Dei sapatos para ele, kkkk, para que ele vai usar? "
+                 "#presente #natal #reidacadeira"});
+    co_await wait(3);
+    fade_in(u);
+    co_await wait(3);
+    show_pointer();
+}
+
+// 9: the phone is put away (after conversation 81 or 82; in the demo, straight after Rizud ran).
+// Mom is on her way to the bedroom.
+Sequence several_hours_later(sc_script_utama& u) {
+    co_await fade_out(u, 0.75);
+    if (auto* rig = u.setting_Player) set_active(rig->the_davide_voda, false);
+    black(u);
+    if (auto* r = u.sc_Raycast) set_active(r->Panel_sosial_media, false);
+    store().set_int("lg_butuh_cursor", 0);
+    if (store().get_string("demo") == "ya") {
+        if (const std::string_view* words = own_caption(OwnWords{"Several hours later", "Beberapa jam kemudian",
+                                                                 "несколько часов спустя", "várias horas depois"}))
+            if (u.Text_tengah_malam) u.Text_tengah_malam->text = std::string(*words);
+        if (auto* mother = u.sc_Gerakan_Ibu) mother->tutup_pintu_kamar();
+        set_active(u.kotak_ada_sepatu_di_kamar, true);
+        material(u, 1);
+        set_depth(u.camera_cutscene, -1);
+        cam_off(u.camera_cutscene);
+        place(u, 7);
+        movement(u, false, true, 1);
+        co_await wait(3);
+        if (u.Text_tengah_malam) u.Text_tengah_malam->text.clear();
+    }
+    set_active(u.iphone7_di_tangan, false);
+    if (auto* d = u.sc_Isi_Dialog) d->id_dialog = 9;
+    co_await wait(1.5);
+    fade_in(u);
+    co_await wait(0.25);
+    touch_panel(u);
+    if (auto* mother = u.sc_Gerakan_Ibu) mother->proses_ibu_masuk_kamar();
 }
 
 // ---- Christmas night ----
@@ -489,6 +635,13 @@ void run_house_scenario(sc_script_utama& u, int id) {
     case 0: eight_months_later(u); return;
     case 1: into_the_wheelchair(u); return;
     case 2: at_the_dining_table(u); return;
+    case 3: to_the_sink(u); return;
+    case 4: at_the_sink(u); return;
+    case 5: the_door_bell(u); return;
+    case 6: rizud_at_the_door(u); return;
+    case 7: back_in_the_bedroom(u); return;
+    case 8: the_post(u); return;
+    case 9: several_hours_later(u); return;
     case 10: mother_sits_on_the_bed(u); return;
     case 11: lights_out(u); return;
     case 12: half_past_midnight(u); return;
@@ -508,7 +661,7 @@ void run_house_scenario(sc_script_utama& u, int id) {
     case 26: only_black(u); return;
     case 27: night_ends(u); return;
     case 1001: after_the_axe_shortcut(u); return;
-    default: PENDING_OPERATION();
+    default: return;  // the house has no such scenario
     }
 }
 

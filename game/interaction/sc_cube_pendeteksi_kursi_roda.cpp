@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/flow/sc_script_utama.h"
 #include "game/interaction/sc_raycast.h"
@@ -12,9 +13,19 @@
 namespace vid {
 namespace {
 
+// The door's animator may sit on its frame, above the leaf whose handle came into reach.
 void open_door(GameObject& door) {
     door.tag = "Untagged";
-    if (auto* a = door.get_component<Animator>()) a->set_integer("aksi", 1);
+    if (auto* a = door.get_component_in_parent<Animator>()) a->set_integer("aksi", 1);
+}
+
+// Which door is in reach: one named for it, or a part of the scene's door of that name (a handle
+// on its leaf).
+bool is_door(const GameObject& in_reach, std::string_view name, const GameObject* door) {
+    if (in_reach.name.find(name) != std::string::npos) return true;
+    for (const GameObject* o = &in_reach; o; o = o->parent())
+        if (o == door) return true;
+    return false;
 }
 
 // A marked spot fires once: it loses its tag and shrinks away.
@@ -24,6 +35,15 @@ void spend(GameObject& spot) {
 }
 
 }  // namespace
+
+// The chair comes as one prefab in every scene that has it: what the scene leaves empty is the
+// scene's own raycaster, director and dialog.
+void sc_cube_pendeteksi_kursi_roda::awake() {
+    const Scene& s = scene();
+    if (!sc_Raycast) sc_Raycast = s.find_component<sc_raycast>();
+    if (!sc_Script_Utama) sc_Script_Utama = s.find_component<sc_script_utama>();
+    if (!sc_Isi_Dialog) sc_Isi_Dialog = s.find_component<sc_isi_dialog>();
+}
 
 void sc_cube_pendeteksi_kursi_roda::start() {
     if (on_handheld()) set_active(tombol_interaksi_kursi_roda, false);
@@ -67,11 +87,11 @@ void sc_cube_pendeteksi_kursi_roda::fungsi_tombol_interak() {
     if (on_handheld()) set_active(tombol_interaksi_kursi_roda, false);
     GameObject* door = pintu_dalam_jangkauan;
     if (!door) return;
-    if (door->name.find("pintu_kamar") != std::string::npos) {
+    if (is_door(*door, "pintu_kamar", pintu_kamar)) {
         open_door(*door);
-        if (!suara_sekali) door_sound(pintu_kamar);
+        if (!suara_sekali) door_sound(pintu_kamar ? pintu_kamar : door);
     }
-    if (door->name.find("pintu_depan") != std::string::npos) {
+    if (is_door(*door, "pintu_depan", pintu_depan)) {
         open_door(*door);
         if (auto* u = sc_Script_Utama) {
             u->ngobrol_sama_rizud();
@@ -79,7 +99,7 @@ void sc_cube_pendeteksi_kursi_roda::fungsi_tombol_interak() {
             u->buka_pintu = true;
             set_active(u->Panel_gerakin_kursi_roda, false);
         }
-        if (!suara_sekali) door_sound(pintu_depan);
+        if (!suara_sekali) door_sound(pintu_depan ? pintu_depan : door);
     }
 }
 

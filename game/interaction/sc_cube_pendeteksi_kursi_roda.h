@@ -22,6 +22,7 @@ public:
     bool bs_interak = false;
     bool suara_sekali = false;  // one door sound every 3 s
 
+    void awake() override;
     void start() override;
     void update() override;
     void on_trigger_enter(Collider& other) override;

@@ -18,6 +18,7 @@
 #include "game/player/sc_camera.h"
 #include "game/player/sc_gerakan_player.h"
 #include "game/player/setting_player.h"
+#include "game/settings/localised_label.h"
 
 namespace vid {
 namespace {
@@ -30,8 +31,11 @@ void set_local_position(GameObject* o, vec3 p) {
     if (o) o->transform.local_position = p;
 }
 
-// The prompt in the device's own words: the touch button needs no key name.
-std::string_view prompt_for_device() { return on_handheld() ? "Interact" : "[E] Interact"; }
+// The prompt in the player's language; on a desktop it names its key, the touch button needs none.
+std::string prompt_for_device() {
+    const std::string word = localised_text("interact", current_language());
+    return on_handheld() ? word : "[E] " + word;
+}
 
 }  // namespace
 

@@ -43,16 +43,17 @@ sc_gerakan_the_davide_voda* antagonist(sc_raycast& r) {
 
 }  // namespace
 
+// A door's animator and sound may sit on its frame, above the swinging leaf that carries the handle.
 Sequence sc_raycast::proses_buka_pintu() {
     GameObject* door = pintu_yg_diinterak;
     GameObject* handle = handle_pintu;
-    Animator* anim = animator_of(door);
+    Animator* anim = door ? door->get_component_in_parent<Animator>() : nullptr;
     const int state = anim ? anim->get_integer("aksi") : 0;
     if (handle && handle->tag == "Untagged" && (state == 0 || state == 1)) {
         aksi(anim, state == 0 ? 1 : 2);
         if (door)
             if (auto* mesh = door->get_component<MeshCollider>()) mesh->is_trigger = true;
-        play_on_own_source(*this, door, 5);
+        play_on_own_source(*this, anim ? &anim->game_object() : door, 5);
     }
     co_await wait(0.325);
     tag(handle, "pintu");

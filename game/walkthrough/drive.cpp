@@ -112,6 +112,10 @@ bool drive_to(ScriptContext& ctx, std::string& error) {
     const long back_up_frames = std::lround(back_up_after / ctx.frame_dt);
     for (long n = 0; n <= frames; ++n) {
         if (ctx.engine.scenes().active() != scene) return true;  // the story moved on
+        if (!drivetrain->is_active_and_enabled()) {              // the story took him out of the chair on the way
+            for (Pedals::Control c : {Pedals::gas, Pedals::brake, Pedals::left, Pedals::right}) pedals.set(c, false);
+            return true;
+        }
         const vec3 at = chair->transform.position();
         // What the player feels through the wheels (the chair moves in physics steps, not frames).
         const float speed = std::fabs(drivetrain->speed) / 3.6f;  // metres a second

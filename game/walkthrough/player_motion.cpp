@@ -251,8 +251,8 @@ GameObject* ray_meets(PlayerControls& p) {
 
 // Nudges the look input toward `toward` (the signs of the yaw and pitch still to turn) and
 // measures how far the view went per unit.
-bool learn_sensitivity(ScriptContext& ctx, PlayerControls& p, vec2 toward, Gains& gains, std::string& error) {
-    const vec2 push(toward.x < 0 ? -nudge : nudge, toward.y < 0 ? -nudge : nudge);
+// One short nudge of the view: how far it turned, in degrees per unit of input on each axis.
+bool nudge_view(ScriptContext& ctx, PlayerControls& p, vec2 push, Gains& gains, std::string& error) {
     if (!p.turn(vec2(0), error)) return false;  // a finger on the look field first
     ctx.run_frames(1);
     if (p.scene_changed()) return true;
@@ -271,6 +271,17 @@ bool learn_sensitivity(ScriptContext& ctx, PlayerControls& p, vec2 toward, Gains
     const vec3 after = p.eye_forward();
     gains.yaw = wrap_degrees(yaw_of(after) - yaw_of(before)) / (push.x * nudge_frames);
     gains.pitch = (pitch_of(after) - pitch_of(before)) / (push.y * nudge_frames);
+    return true;
+}
+
+bool learn_sensitivity(ScriptContext& ctx, PlayerControls& p, vec2 toward, Gains& gains, std::string& error) {
+    const vec2 push(toward.x < 0 ? -nudge : nudge, toward.y < 0 ? -nudge : nudge);
+    if (!nudge_view(ctx, p, push, gains, error)) return false;
+    if (std::fabs(gains.pitch) >= least_gain || p.scene_changed()) return true;
+    // Held at the end of its travel the view does not tilt that way: a hand tries the other way.
+    Gains other;
+    if (!nudge_view(ctx, p, vec2(push.x, -push.y), other, error)) return false;
+    gains.pitch = other.pitch;
     return true;
 }
 
@@ -304,6 +315,15 @@ bool look_at(ScriptContext& ctx, std::string& error) {
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(a.yaw, a.pitch), gains, error)) return false;
     if (p.scene_changed()) return true;
+    if (std::fabs(gains.pitch) < 0.5f * std::fabs(gains.yaw)) {
+        // The view tilts as readily as it turns: a tilt much smaller than the turn means the nudge
+        // pushed against the end of its travel (looking all the way down or up). Feel the other
+        // way, as a hand does when the view will not tilt further.
+        Gains other;
+        if (!learn_sensitivity(ctx, p, vec2(a.yaw, -a.pitch), other, error)) return false;
+        if (p.scene_changed()) return true;
+        if (std::fabs(other.pitch) > std::fabs(gains.pitch)) gains.pitch = other.pitch;
+    }
     if (std::fabs(gains.yaw) < least_gain) {
         error = "the view does not turn: a player could not look at '" + name + "'" +
                 (on_desktop() && ctx.engine.input().pointer_lock != PointerLock::Locked

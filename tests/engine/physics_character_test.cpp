@@ -85,6 +85,25 @@ TEST_F(Character, ClimbsLowStepsAndGentleSlopesButNotHighOrSteepOnes) {
     }
 }
 
+TEST_F(Character, WalksThroughADoorwayWhoseLintelIsLowerThanItsHeadPlusAStep) {
+    // A house doorway 0.9 m wide with its lintel at 2.1 m, and the player's capsule (1.8 m, a 0.35 m
+    // step): the head clears the lintel, the head lifted by a step does not.
+    const std::string doorway =
+        R"(, {"name": "wall_left", "position": [-1.475, 1.3, 3], "components": [{"type": "BoxCollider", "size": [2, 2.6, 0.15]}]},
+             {"name": "wall_right", "position": [1.475, 1.3, 3], "components": [{"type": "BoxCollider", "size": [2, 2.6, 0.15]}]},
+             {"name": "lintel", "position": [0, 2.35, 3], "components": [{"type": "BoxCollider", "size": [0.95, 0.5, 0.15]}]})";
+    load_with_player(doorway);
+    cc->center = vec3(0, 0.92f, 0);
+    cc->radius = 0.35f;
+    cc->height = 1.8f;
+    cc->step_offset = 0.35f;
+    walk(vec3(0), 0.5f);
+    ASSERT_LT(where().y + 1.82f, 2.1f);
+    walk(vec3(0, 0, 2), 3.0f);
+    EXPECT_GT(where().z, 4.5f) << "stopped in the doorway";
+    EXPECT_TRUE(cc->is_grounded());
+}
+
 TEST_F(Character, NeverPassesThroughAThinWallAtAnySpeed) {
     for (float speed : {5.0f, 11.5f, 60.0f, 600.0f}) {
         load_with_player(

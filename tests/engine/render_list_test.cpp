@@ -55,6 +55,11 @@ TEST(RenderList, SlotsPartsAndVisibility) {
     EXPECT_NEAR(leg[3].x, 0.2f, 1e-6);
     scene->find("Leg_R")->transform.local_position.x = 3;
     EXPECT_NEAR(body->part_matrix(*body->find_part("leg_right"))[3].x, 3.0f, 1e-6);
+    // ...and goes with it when it is switched off: a hidden leg is not drawn.
+    scene->find("Leg_R")->set_active(false);
+    build_frame_view(*scene, screen, view);
+    EXPECT_EQ(view.opaque.size(), 4u);
+    EXPECT_EQ(count_color({0, 1, 0, 1}), 2);
 }
 
 TEST(RenderList, SeeThroughItemsDrawFarToNearAndSpritesByOrder) {
@@ -76,6 +81,29 @@ TEST(RenderList, SeeThroughItemsDrawFarToNearAndSpritesByOrder) {
     EXPECT_EQ(view.transparent[3].shape, Shape::Disc);  // a higher sorting order draws last
     EXPECT_FALSE(view.transparent[3].lit);
     EXPECT_EQ(view.transparent[3].color, (Color{1, 0.972549f, 0, 1}));
+}
+
+// Solid things draw near to far by the far side of their bounds, so a room's floor and walls,
+// though their middles are nearer, come after the furniture standing in front of them.
+TEST(RenderList, SolidItemsDrawNearToFarWithTheShellLast) {
+    test::TestEngine t;
+    Scene* scene = t.load_text(R"({"objects": [
+      {"name": "Cam", "components": [{"type": "Camera"}]},
+      {"name": "Floor", "position": [0, -1, 3], "components": [{"type": "MeshRenderer", "shape": "plane"}]},
+      {"name": "Wall", "position": [0, 1, 6], "scale": [8, 3, 0.1], "components": [{"type": "MeshRenderer"}]},
+      {"name": "Chair", "position": [0.5, 0, 5], "scale": [0.5, 1, 0.5], "components": [{"type": "MeshRenderer"}]},
+      {"name": "Cup", "position": [0, 0, 4], "scale": [0.1, 0.1, 0.1], "components": [{"type": "MeshRenderer", "shape": "sphere"}]}
+    ]})");
+    ASSERT_TRUE(scene);
+    FrameView view;
+    build_frame_view(*scene, screen, view);
+    ASSERT_EQ(view.opaque.size(), 4u);
+    const std::vector<Shape> order = {view.opaque[0].shape, view.opaque[1].shape, view.opaque[2].shape,
+                                      view.opaque[3].shape};
+    EXPECT_EQ(order, (std::vector<Shape>{Shape::Sphere, Shape::Box, Shape::Plane, Shape::Box}));
+    EXPECT_NEAR(view.opaque[1].model[3].z, 5, 1e-5);  // the chair, then the floor and the wall
+    EXPECT_NEAR(view.opaque[2].radius, 7.07f, 0.01f);
+    EXPECT_NEAR(view.opaque[3].model[3].z, 6, 1e-5);
 }
 
 TEST(RenderList, LightsAndFog) {

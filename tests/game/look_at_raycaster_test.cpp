@@ -35,6 +35,28 @@ TEST(LookAtRaycaster, LookingAtTaggedThingsShowsTheirNameAndThePromptOnEachDevic
     }
 }
 
+// The prompt speaks the player's language, with the key's name on a desktop.
+TEST(LookAtRaycaster, ThePromptIsInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* desktop;
+        const char* handheld;
+    };
+    const Case cases[] = {{0, "[E] Interact", "Interact"},
+                          {1, "[E] Interaksi", "Interaksi"},
+                          {2, "[E] Взаимодействовать", "Взаимодействовать"},
+                          {6, "[E] 互动", "互动"}};
+    for (DeviceClass device : {DeviceClass::Desktop, DeviceClass::Handheld}) {
+        Room room(device);
+        for (const Case& c : cases) {
+            room.t.engine.store().set_int("id_bahasa", c.language);
+            ASSERT_EQ(room.play("look at dinding\nlook at sendok_di_meja\n"), 0) << room.last_error;
+            room.t.frames(2);
+            EXPECT_EQ(room.prompt(), device == DeviceClass::Desktop ? c.desktop : c.handheld) << c.language;
+        }
+    }
+}
+
 TEST(LookAtRaycaster, AnOpenDialogKeepsThePromptAsItIs) {
     Room room;
     ASSERT_EQ(room.play("look at garpu_di_meja\n"), 0) << room.last_error;
@@ -84,29 +106,37 @@ TEST(LookAtRaycaster, HoldingEOnTheFoodCoverRepeatsEveryHalfSecond) {
     EXPECT_EQ(runs, 3) << "at 0, 0.5 and 1.0 s";
 }
 
-// A door pressed twice opens and then closes; inside its 0.325 s the handle is not usable.
+// A door pressed twice opens and then closes; inside its 0.325 s the handle is not usable. The
+// room's own door carries its handle; the kit's door has it on the swinging leaf.
 TEST(LookAtRaycaster, DoorOpensThenClosesAndIgnoresAPressInItsQuarterSecond) {
-    Room room(DeviceClass::Desktop, "scene_game_rumah_vidiru");
-    ASSERT_TRUE(room.ray);
-    GameObject& handle = room.object("handle_pintu_kamar");
-    Animator& door = *room.object("pintu_kamar").get_component<Animator>();
-    room.ray->nama_interact = "handle_pintu_kamar";
-    room.ray->aksi_interactnya();
-    EXPECT_EQ(door.get_integer("aksi"), 1);
-    EXPECT_EQ(handle.tag, "Untagged");
-    room.t.seconds(0.2);
-    room.ray->sekali_aksi = false;  // even without the lock the untagged handle matches no rule
-    room.ray->nama_interact = "handle_pintu_kamar";
-    room.ray->aksi_interactnya();
-    EXPECT_EQ(door.get_integer("aksi"), 1);
-    room.t.seconds(0.2);
-    EXPECT_EQ(handle.tag, "pintu");
-    room.t.seconds(0.2);
-    room.ray->nama_interact = "handle_pintu_kamar";
-    room.ray->aksi_interactnya();
-    EXPECT_EQ(door.get_integer("aksi"), 2);
-    room.t.seconds(0.4);
-    EXPECT_EQ(door.get_integer("aksi"), 0) << "closed and at rest";
+    const std::pair<const char*, const char*> doors[] = {{"handle_pintu_kamar", "pintu_kamar"},
+                                                         {"handle", "pintu_lemari"}};
+    for (const auto& [handle_name, door_name] : doors) {
+        SCOPED_TRACE(door_name);
+        const std::string handle_named = handle_name;
+        Room room(DeviceClass::Desktop, "scene_game_rumah_vidiru");
+        ASSERT_TRUE(room.ray);
+        GameObject& handle = room.object(handle_name);
+        Animator& door = *room.object(door_name).get_component<Animator>();
+        auto press = [&] {
+            room.ray->nama_interact = handle_named;
+            room.ray->aksi_interactnya();
+        };
+        press();
+        EXPECT_EQ(door.get_integer("aksi"), 1);
+        EXPECT_EQ(handle.tag, "Untagged");
+        room.t.seconds(0.2);
+        room.ray->sekali_aksi = false;  // even without the lock the untagged handle matches no rule
+        press();
+        EXPECT_EQ(door.get_integer("aksi"), 1);
+        room.t.seconds(0.2);
+        EXPECT_EQ(handle.tag, "pintu");
+        room.t.seconds(0.2);
+        press();
+        EXPECT_EQ(door.get_integer("aksi"), 2);
+        room.t.seconds(0.4);
+        EXPECT_EQ(door.get_integer("aksi"), 0) << "closed and at rest";
+    }
 }
 
 }  // namespace

@@ -200,6 +200,7 @@ TEST(WheelchairRoom, TheRollingSoundFollowsTheChairsSpeed) {
             R"({"prefab": "hud", "name": "HUD", "overrides": [
                  {"object": "Director", "components": [{"type": "sc_script_utama", "rVK_Drivetrain": "player_dgn_kursi_roda"}]}]})");
     ASSERT_TRUE(d.scene);
+    d.seconds(0.6f);                 // the chapter's opening stops the wheelchair behind the black screen first
     d.drivetrain->maximumSpeed = 5;  // the chapter's "wheelchair go"
     d.seconds(0.5f);
     auto& sound = *d.scene->find("audio_kursi_roda")->get_component<AudioSource>();

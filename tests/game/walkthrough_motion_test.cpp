@@ -41,6 +41,7 @@ std::string room_with_wall() {
     room["objects"].push_back(box("tembok", {0, 1.5, -3}, {6, 3, 0.3}));
     room["objects"].push_back(box("kotak", {0, 0.25, -5.5}, {0.5, 0.5, 0.5}));
     room["objects"].push_back(box("bola", {-4, 1.2, -2.5}, {0.4, 0.4, 0.4}));
+    room["objects"].push_back(box("lampu", {0.3, 2.4, 6}, {0.3, 0.3, 0.3}));
     return room.dump();
 }
 
@@ -77,6 +78,16 @@ TEST(WalkthroughMotion, LookAtFindsATargetBehindThePlayer) {
         EXPECT_NEAR(std::fabs(wrap(yaw)), 122, 8) << device_name(device);
         EXPECT_LT(glm::length(vec2(room.player().x, room.player().z)), 0.02f) << "looking does not walk";
     }
+}
+
+// Looking down as far as the view goes (at a can in the hand, say), the first nudge may push
+// against the end of the tilt: the hand still finds a lamp up ahead.
+TEST(WalkthroughMotion, LookAtTiltsBackUpFromTheBottomOfTheView) {
+    Room room(DeviceClass::Handheld);
+    ASSERT_TRUE(room.scene);
+    const ScriptRun r = run(room.t.engine, "set CharacterControl.rotationX 45\nframes 1\nlook at lampu\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_LT(room.scene->find("Camera_HP")->transform.local_euler_angles().x, 360 - 5.0f) << "it looks up now";
 }
 
 TEST(WalkthroughMotion, WalkToGoesRoundAWall) {

@@ -161,8 +161,15 @@ J figure_parts(const Actor& a) {
                  {0.1 * g, m.upper_arm * 0.5 + 0.02 * s, 0.1 * g}));
         add(part("lower_arm" + sd, "capsule", b.long_sleeves ? slot_clothes : slot_skin, at("lower_arm" + sd),
                  {0, -m.lower_arm * 0.5, 0}, {0.082 * g, m.lower_arm * 0.5 + 0.01 * s, 0.082 * g}));
-        add(part("hand" + sd, "sphere", slot_hands, at("hand" + sd), {0, -m.hand * 0.45, 0.005 * s},
+        // Rizud without legs has no shins, so his hands take the leg slots (right 1, left 2): the
+        // grinder's damage swaps them, and a wound at the left wrist (slot 3) shows once that hand
+        // is gone.
+        const int hand_slot = !b.legless ? slot_hands : sd == "_r" ? slot_leg_r : slot_leg_l;
+        add(part("hand" + sd, "sphere", hand_slot, at("hand" + sd), {0, -m.hand * 0.45, 0.005 * s},
                  {0.065 * s, m.hand, 0.038 * s}));
+        if (b.legless && sd == "_l")
+            add(part("wrist_wound_l", "sphere", slot_stump_r, at("hand" + sd), {0, 0, 0},
+                     {0.085 * g, 0.03 * s, 0.085 * g}));
     }
 
     // Legs: thighs in the trousers, shins in the leg slots, feet in the shoes (or the legs);
@@ -174,7 +181,8 @@ J figure_parts(const Actor& a) {
         if (b.legless) {
             add(part("thigh" + sd, "capsule", slot_trousers, at("upper_leg" + sd), {0, -0.09 * s, 0},
                      {0.15 * g, 0.12 * s, 0.15 * g}));
-            add(part("stump" + sd, "sphere", stump, at("upper_leg" + sd), {0, -0.19 * s, 0},
+            // The bandaged ends of the thighs wear the shoe slot: slots 3 and 4 belong to the hands.
+            add(part("stump" + sd, "sphere", slot_shoes, at("upper_leg" + sd), {0, -0.19 * s, 0},
                      {0.14 * g, 0.07 * s, 0.14 * g}));
             continue;
         }
@@ -255,8 +263,8 @@ std::vector<Actor> make_cast() {
     Build legless = bully;
     legless.legless = true;
     person("rizud_legless", "Rizud without legs (bandaged stumps), for the wheelchair", legless,
-           {"cloth_red", "cloth_jeans", "cloth_jeans", "bandage", "bandage", "skin_rizud", "face_features", "eyes",
-            "hair_brown", "cloth_jeans", "cloth_trainers", "skin_rizud"},
+           {"cloth_red", "skin_rizud", "skin_rizud", "invisible", "invisible", "skin_rizud", "face_features", "eyes",
+            "hair_brown", "cloth_jeans", "bandage", "skin_rizud"},
            "anim_rizud_legless", 3);
     person("rizud_mother", "Rizud's mother: green blouse, black skirt, long hair", woman,
            {"cloth_green", "skin_rizud_mother", "skin_rizud_mother", "invisible", "invisible", "skin_rizud_mother",

@@ -1,0 +1,256 @@
+// The story's figures, scene by scene, measured on the real scenes as a player goes through them:
+// each scene in the build list is loaded (load time) and played by its walkthrough
+// (tests/walkthroughs/SCENE.txt) with a player's input, and every frame is timed and its heap
+// allocations counted. A scene without a walkthrough yet stands idle for ten seconds instead.
+// The whole autoplay, from the splash screen on, gives the story's speed.
+//
+//   build/story_bench                       logic and physics only (headless)
+//   xvfb-run -a build/story_bench --render  every frame also drawn at 1280 x 720 (frames per second)
+//
+// Counters: frame_ms is the mean frame of the busiest second (the 60 frames in a row that cost the
+// most), allocs_per_frame the mean over steady frames (not the frames that load a scene, nor the
+// second after), speed_x game seconds per wall second.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/desktop_app.h"
+#include "engine/platform/gl_renderer.h"
+#include "engine/platform/screenshot.h"
+#include "engine/platform/sdl_window.h"
+#include "engine/script/script_runner.h"
+#include "game/dialog/text_tables.h"
+#include "game/walkthrough/autoplay.h"
+
+#include "bench/allocation_counter.h"
+
+namespace vid {
+namespace {
+
+using steady = std::chrono::steady_clock;
+const std::string source_dir = std::string(VIDIRU_CONTENT_DIR) + "/..";
+const ivec2 screen_size{1280, 720};
+
+// The window and renderer of a --render run, opened once for all scenes.
+struct Drawing {
+    SdlWindow window;
+    GlRenderer renderer;
+    std::unique_ptr<OffscreenTarget> target;
+};
+std::unique_ptr<Drawing> drawing;
+
+struct FrameRecord {
+    double seconds = 0;
+    long allocations = 0;
+    bool changed_scene = false;  // this frame loaded another scene
+};
+
+// Times the frames a script (or the idle loop) runs; draws each one too in a --render run.
+struct Recorder {
+    Engine& engine;
+    std::vector<FrameRecord> frames;
+    steady::time_point last;
+    long last_allocations = 0;
+    const Scene* scene = nullptr;
+
+    explicit Recorder(Engine& e) : engine(e) { restart(); }
+    void restart() {
+        last = steady::now();
+        last_allocations = allocations.load();
+        scene = engine.scenes().active();
+    }
+    void after_frame() {
+        if (drawing) {
+            engine.input().screen_size = screen_size;
+            drawing->renderer.draw(engine.scenes().active(), screen_size, drawing->target->framebuffer(),
+                                   float(engine.clock().time));
+            glFinish();
+        }
+        const auto now = steady::now();
+        const long count = allocations.load();
+        frames.push_back({std::chrono::duration<double>(now - last).count(), count - last_allocations,
+                          engine.scenes().active() != scene});
+        scene = engine.scenes().active();
+        // The recording itself is not the game's: its growth is left out of the next frame.
+        last_allocations = allocations.load();
+        last = steady::now();
+    }
+};
+Recorder* recording = nullptr;
+
+const bool frames_watched = [] {
+    register_script_frame_watch([](ScriptContext&) {
+        if (recording) recording->after_frame();
+    });
+    return true;
+}();
+
+struct Figures {
+    double busiest_ms = 0, mean_ms = 0, allocs_per_frame = 0, wall_s = 0;
+    long frames = 0;
+};
+
+Figures figures_of(const std::vector<FrameRecord>& frames) {
+    Figures f;
+    f.frames = long(frames.size());
+    // Steady frames: not a frame that loaded a scene, nor the second after one.
+    std::vector<bool> steady_frame(frames.size(), true);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        f.wall_s += frames[i].seconds;
+        if (frames[i].changed_scene || i == 0)
+            for (std::size_t j = i; j < std::min(frames.size(), i + 61); ++j) steady_frame[j] = false;
+    }
+    long steady_count = 0, steady_allocations = 0;
+    double steady_seconds = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (steady_frame[i]) {
+            ++steady_count;
+            steady_allocations += frames[i].allocations;
+            steady_seconds += frames[i].seconds;
+        }
+    if (steady_count > 0) {
+        f.allocs_per_frame = double(steady_allocations) / double(steady_count);
+        f.mean_ms = 1000.0 * steady_seconds / double(steady_count);
+    }
+    // The busiest second: the 60 steady frames in a row that cost the most.
+    constexpr std::size_t window = 60;
+    double sum = 0;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (!steady_frame[i]) {
+            sum = 0;
+            run = 0;
+            continue;
+        }
+        sum += frames[i].seconds;
+        if (++run > window) sum -= frames[i - window].seconds;
+        if (run >= window) f.busiest_ms = std::max(f.busiest_ms, 1000.0 * sum / double(window));
+    }
+    if (f.busiest_ms == 0) f.busiest_ms = f.mean_ms;  // shorter than a second of steady frames
+    return f;
+}
+
+EngineOptions fresh_game() { return EngineOptions{VIDIRU_CONTENT_DIR, "", DeviceClass::Desktop, 1}; }
+
+void BM_Scene(benchmark::State& state, const std::string& scene) {
+    for (auto _ : state) {
+        Engine engine(fresh_game());
+        engine.scenes().home_scene = "scene_menu_utama";
+        const auto before_load = steady::now();
+        std::string why;
+        if (!engine.scenes().load_now(scene, &why)) {
+            state.SkipWithError(("the scene was refused: " + why).c_str());
+            return;
+        }
+        const double load_ms = 1000.0 * std::chrono::duration<double>(steady::now() - before_load).count();
+
+        Recorder recorder(engine);
+        recording = &recorder;
+        const std::string walkthrough = source_dir + "/tests/walkthroughs/" + scene + ".txt";
+        std::ifstream in(walkthrough);
+        bool walked = false;
+        if (in) {
+            std::ostream quiet(nullptr);
+            walked = run_script(engine, in, walkthrough, quiet) == 0;
+        } else {
+            for (int i = 0; i < 600 && !engine.quit_requested(); ++i) {
+                engine.frame(1.0f / 60.0f);
+                recorder.after_frame();
+            }
+        }
+        recording = nullptr;
+        const Figures f = figures_of(recorder.frames);
+        state.counters["load_ms"] = load_ms;
+        state.counters["frame_ms"] = f.busiest_ms;
+        state.counters["mean_frame_ms"] = f.mean_ms;
+        state.counters["allocs_per_frame"] = f.allocs_per_frame;
+        state.counters["frames"] = double(f.frames);
+        state.counters["speed_x"] = f.wall_s > 0 ? double(f.frames) / 60.0 / f.wall_s : 0;
+        state.counters["fps"] = f.wall_s > 0 ? double(f.frames) / f.wall_s : 0;
+        // 1: played by its walkthrough to the end; 0: idle (no walkthrough yet); -1: the walkthrough failed.
+        state.counters["walked"] = in ? (walked ? 1 : -1) : 0;
+    }
+}
+
+void BM_Autoplay(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine engine(fresh_game());
+        engine.scenes().home_scene = "scene_menu_utama";
+        if (!engine.scenes().load_now("splash_screen")) {
+            state.SkipWithError("the splash screen was refused (see the log)");
+            return;
+        }
+        Recorder recorder(engine);
+        recording = &recorder;
+        std::ostream quiet(nullptr);
+        const int status = run_autoplay(engine, AutoplayOptions{source_dir + "/tests/walkthroughs", -1}, quiet);
+        recording = nullptr;
+        const Figures f = figures_of(recorder.frames);
+        state.counters["game_s"] = double(f.frames) / 60.0;
+        state.counters["wall_s"] = f.wall_s;
+        state.counters["speed_x"] = f.wall_s > 0 ? double(f.frames) / 60.0 / f.wall_s : 0;
+        // 0: played to the end; 3: stopped at a scene without a walkthrough yet; 1: a walkthrough failed.
+        state.counters["status"] = status;
+    }
+}
+
+}  // namespace
+}  // namespace vid
+
+int main(int argc, char** argv) {
+    using namespace vid;
+    bool render = false;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--render") == 0)
+            render = true;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+
+    try {
+        text_tables();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "story_bench: %s\n", e.what());
+        return 1;
+    }
+    std::vector<std::string> scenes;
+    std::string content_root;
+    {
+        Engine probe(fresh_game());  // one game at a time: each benchmark makes its own
+        scenes = probe.scenes().build_list();
+        content_root = probe.content_root();
+    }
+    if (render) {
+        std::string why;
+        drawing = std::make_unique<Drawing>();
+        if (!display_reachable(why) || !drawing->window.open(WindowOptions{screen_size, false, true, false, {}}, why) ||
+            !drawing->renderer.init(content_root, why)) {
+            std::fprintf(stderr, "story_bench --render: %s (run under xvfb-run -a)\n", why.c_str());
+            return 1;
+        }
+        drawing->target = std::make_unique<OffscreenTarget>(screen_size);
+    }
+    for (const std::string& scene : scenes) {
+        if (!std::filesystem::exists(std::string(VIDIRU_CONTENT_DIR) + "/scenes/" + scene + ".json")) continue;
+        benchmark::RegisterBenchmark(((render ? "render/" : "scene/") + scene).c_str(),
+                                     [scene](benchmark::State& s) { BM_Scene(s, scene); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    if (!render) benchmark::RegisterBenchmark("autoplay", BM_Autoplay)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    drawing.reset();
+    return 0;
+}
