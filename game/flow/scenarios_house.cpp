@@ -428,11 +428,11 @@ Sequence both_legs_off(sc_script_utama& u) {
     instant_black(u, false);
     both_cut_legs_shown(u);
     seated(u, 1, 3);
-    // Like the right leg's at the choice, the left leg's box goes: nothing is left there to hit.
+    // Nothing is left of the legs to hit: their boxes go (the choice of the left leg already took
+    // the right one's; the demo's skip took neither).
     if (auto* rig = u.setting_Player)
-        if (auto* box =
-                rig->mixamorig_LeftLeg_vidiru ? rig->mixamorig_LeftLeg_vidiru->get_component<BoxCollider>() : nullptr)
-            box->set_enabled(false);
+        for (GameObject* leg : {rig->mixamorig_RightLeg_vidiru, rig->mixamorig_LeftLeg_vidiru})
+            if (auto* box = leg ? leg->get_component<BoxCollider>() : nullptr) box->set_enabled(false);
     if (GameObject* sack = the_sack(u)) sack->tag = "benda";
     co_await wait(0.5);
     task(u, 6, axe_into_the_sack);
