@@ -68,7 +68,12 @@ int run_autoplay(Engine& engine, const AutoplayOptions& options, std::ostream& o
 
         const Scene* before = scenes.active();
         const std::string asked_before = scenes.last_requested();
-        if (run_script(engine, in, file.string(), out) != 0) {
+        // The scene has its first frame before its walkthrough acts, as a player sees it before
+        // reaching for anything: what the last chapter left behind (a locked pointer) is the new
+        // scene's to change first.
+        std::istringstream first_frame("frames 1\n");
+        if (run_script(engine, first_frame, file.string(), out) != 0 ||
+            run_script(engine, in, file.string(), out) != 0) {
             out << "autoplay stopped in \"" << scene << "\": its walkthrough failed (see above)\n";
             return 1;
         }
