@@ -1,5 +1,6 @@
 #include "engine/anim/head_aim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -8,21 +9,8 @@
 namespace vid {
 namespace {
 
-// The shortest rotation that turns direction `from` onto `to` (both unit length).
-quat rotation_between(vec3 from, vec3 to) {
-    const float d = glm::dot(from, to);
-    if (d > 0.99999f) return quat(1, 0, 0, 0);
-    if (d < -0.99999f) {
-        vec3 axis = glm::cross(vec3(1, 0, 0), from);
-        if (glm::length(axis) < 1e-4f) axis = glm::cross(vec3(0, 1, 0), from);
-        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
-    }
-    const vec3 c = glm::cross(from, to);
-    return glm::normalize(quat(1 + d, c.x, c.y, c.z));
-}
-
-// The head's local rotation that points its aim axis at the target, turning as little as possible
-// from `base`.
+// The head's local rotation that points its aim axis at the target from `base`: a turn round the
+// head's up axis, then a tilt toward or away from it, each held to the constraint's limits.
 quat aimed(const HeadAim& aim, const GameObject& head, quat base) {
     const GameObject* parent = head.parent();
     const quat parent_rotation = parent ? parent->transform.rotation() : quat(1, 0, 0, 0);
@@ -30,8 +18,29 @@ quat aimed(const HeadAim& aim, const GameObject& head, quat base) {
     if (glm::length(to_target) < 1e-6f || glm::length(aim.aim_axis) < 1e-6f) return base;
     const quat world = parent_rotation * base;
     const vec3 facing = glm::normalize(world * glm::normalize(aim.aim_axis));
-    const quat turn = rotation_between(facing, glm::normalize(to_target));
-    return glm::normalize(glm::inverse(parent_rotation) * (turn * world));
+    vec3 up = world * aim.up_axis;
+    up -= facing * glm::dot(up, facing);  // the part of the up axis square to the facing
+    if (glm::length(up) < 1e-4f) return base;
+    up = glm::normalize(up);
+
+    const vec3 want = glm::normalize(to_target);
+    const vec3 level = want - up * glm::dot(want, up);  // the target's direction without its height
+    float turn = 0;
+    if (glm::length(level) > 1e-5f) {
+        const vec3 flat = glm::normalize(level);
+        turn = std::atan2(glm::dot(glm::cross(facing, flat), up), glm::dot(facing, flat));
+    }
+    float tilt = std::atan2(glm::dot(want, up), glm::length(level));
+    const float max_turn = glm::radians(std::clamp(aim.max_turn, 0.0f, 180.0f));
+    const float max_tilt = glm::radians(std::clamp(aim.max_tilt, 0.0f, 90.0f));
+    turn = std::clamp(turn, -max_turn, max_turn);
+    tilt = std::clamp(tilt, -max_tilt, max_tilt);
+
+    const quat yaw = glm::angleAxis(turn, up);
+    const vec3 turned = yaw * facing;
+    // Tilting round facing x up lifts the facing toward up for a positive angle.
+    const quat pitch = glm::angleAxis(tilt, glm::normalize(glm::cross(turned, up)));
+    return glm::normalize(glm::inverse(parent_rotation) * (pitch * yaw * world));
 }
 
 }  // namespace
@@ -75,6 +84,9 @@ VID_REGISTER(HeadAim) {
     FIELD(head);
     FIELD(target);
     FIELD(aim_axis);
+    FIELD(up_axis);
+    FIELD(max_turn);
+    FIELD(max_tilt);
 }
 
 }  // namespace vid

@@ -141,6 +141,8 @@ const EndAction end_actions[] = {
     {{35}, [](U& u) { u.munculkan_skenario(4); }},
     {{36},
      [](U& u) {
+         // Closing the conversation brought the crosshair back; over the grinder panel it has no use.
+         crosshair_clear(u);
          if (auto* him = u.sc_Gerakan_The_Davide_Voda) him->siap_menggerinda_tangan();
          touch(u, false);
      }},

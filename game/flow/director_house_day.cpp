@@ -6,6 +6,7 @@
 #include "game/actors/sc_gerakan_rizud.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/scenarios.h"
 #include "game/flow/steps.h"
 #include "game/interaction/sc_gerakan_benda.h"
 #include "game/interaction/sc_raycast.h"
@@ -25,6 +26,7 @@ Animator* rizud_body(sc_script_utama& u) { return u.sc_Gerakan_Rizud ? u.sc_Gera
 
 // Checkpoint 3: the house as the end of conversation 13 leaves it, the axe in Vidiru's hand.
 void axe_ready(sc_script_utama& u) {
+    house_at_night(u);
     crosshair_clear(u);
     aksi(animator_of(u.Camera_memulai_teror_1), 1);
     aksi(animator_of(u.pintu_kamar), 1);

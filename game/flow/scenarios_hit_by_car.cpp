@@ -80,7 +80,12 @@ Sequence sc_script_utama::proses_ditabrak_mobil() {
     set_active(car, true);
     clip_singkat2(*this, 3);
     co_await wait(0.5);
-    with(sc_Raycast, [](sc_raycast& r) { r.nengok_ke_mobil(); });
+    // From here the player only watches: no crosshair over the car, nor later over the road.
+    with(sc_Raycast, [](sc_raycast& r) {
+        r.nengok_ke_mobil();
+        r.set_enabled(false);
+        r.hilangkan_crosshair();
+    });
     if (auto* mover = car ? car->get_component<sc_move_ke_target>() : nullptr) mover->isMoving = true;
     co_await wait(0.5);
     mainkan_musik(2);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/shape_colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
@@ -427,6 +428,11 @@ Sequence both_legs_off(sc_script_utama& u) {
     instant_black(u, false);
     both_cut_legs_shown(u);
     seated(u, 1, 3);
+    // Nothing is left of the legs to hit: their boxes go (the choice of the left leg already took
+    // the right one's; the demo's skip took neither).
+    if (auto* rig = u.setting_Player)
+        for (GameObject* leg : {rig->mixamorig_RightLeg_vidiru, rig->mixamorig_LeftLeg_vidiru})
+            if (auto* box = leg ? leg->get_component<BoxCollider>() : nullptr) box->set_enabled(false);
     if (GameObject* sack = the_sack(u)) sack->tag = "benda";
     co_await wait(0.5);
     task(u, 6, axe_into_the_sack);

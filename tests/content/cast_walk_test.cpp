@@ -30,7 +30,7 @@ struct Walker {
 TEST(CastWalk, FeetStayPutOnTheGroundAtTheWalkingSpeed) {
     const std::vector<Walker> walkers = {{"cast_mother", 2, -1},          {"cast_rizud", 2, -1},
                                          {"cast_rizud_mother", 2, -1},    {"cast_antagonist", 1, 11},
-                                         {"cast_passerby", 1, -1},        {"cast_sister", 1, -1},
+                                         {"cast_passerby", 5, -1},        {"cast_sister", 1, -1},
                                          {"cast_vedez_new_hands", 5, -1}, {"cast_vidiru", 0, 9}};
     for (const Walker& w : walkers) {
         SCOPED_TRACE(w.prefab);

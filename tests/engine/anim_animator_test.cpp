@@ -311,5 +311,41 @@ TEST(AnimHeadAim, WeightTurnsTheHeadTowardItsTargetOverItsOwnPose) {
     EXPECT_NEAR(facing().x, -1.0f, 1e-4f);
 }
 
+// A neck turns round its up axis and then tilts, never rolling, and no further than its limits:
+// a target behind is looked at over the shoulder, one overhead from as far up as the neck goes.
+TEST(AnimHeadAim, TheHeadTurnsAsANeckDoes) {
+    struct Case {
+        vec3 target;
+        float max_turn;
+        vec3 facing;  // where the head ends up looking
+    };
+    const float c60 = 0.5f, s60 = 0.8660254f;
+    const Case cases[] = {
+        {{-1, 1.6f, -5}, 90, {-1, 0, 0}},  // behind, off to one side: over that shoulder, no further
+        {{1, 1.6f, -5}, 90, {1, 0, 0}},    // and the other side
+        {{1, 1.6f, -5}, 180, glm::normalize(vec3(1, 0, -5))},  // a figure allowed to turn all the way
+        {{0, 11.6f, 1}, 90, {0, s60, c60}},                    // overhead, a little ahead: tilted up as far as it goes
+        {{0, -8.4f, 1}, 90, {0, -s60, c60}},                   // far below
+    };
+    for (const Case& c : cases) {
+        test::TestEngine t;
+        Scene* s = t.load_text(R"({"objects": [
+          {"name": "rizud", "components": [{"type": "HeadAim", "head": "rizud/kepala", "target": "orang", "weight": 1}]},
+          {"name": "kepala", "parent": "rizud", "position": [0, 1.6, 0]},
+          {"name": "orang"}
+        ]})");
+        ASSERT_TRUE(s);
+        s->find("orang")->transform.set_position(c.target);
+        s->find_components<HeadAim>()[0]->max_turn = c.max_turn;
+        t.frames(1);
+        const Transform& head = s->find("rizud/kepala")->transform;
+        const vec3 facing = head.forward();
+        EXPECT_NEAR(facing.x, c.facing.x, 1e-3f) << c.target.x << " " << c.target.y << " " << c.target.z;
+        EXPECT_NEAR(facing.y, c.facing.y, 1e-3f) << c.target.x << " " << c.target.y << " " << c.target.z;
+        EXPECT_NEAR(facing.z, c.facing.z, 1e-3f) << c.target.x << " " << c.target.y << " " << c.target.z;
+        EXPECT_NEAR(head.right().y, 0.0f, 1e-3f) << "the head rolled toward " << c.target.z;
+    }
+}
+
 }  // namespace
 }  // namespace vid

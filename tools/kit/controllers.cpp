@@ -241,12 +241,14 @@ const std::vector<ControllerSpec>& controller_specs() {
          "passerby",
          false,
          "stand",
+         // 1 is what the school sets as he comes over to the boy: by the time the screen clears he
+         // is there, talking to him, not walking on the spot.
          {{0, -1, "stand", "idle"},
-          {1, -1, "walk", "walk"},
+          {1, -1, "talk", "talk"},
           {2, -1, "run", "run"},
           {3, -1, "point", "point"},
           {4, -1, "phone_photo", "phone_photo"},
-          {5, -1, "talk", "talk"},
+          {5, -1, "walk", "walk"},
           {6, -1, "sit_chair", "sit_chair"},
           {7, -1, "kneel", "kneel"}}},
     };

@@ -204,6 +204,7 @@ const std::map<std::string, std::string>& sources() {
         {"anim_vedez 4", "care home: conversation 54, line 15"},
         {"anim_sister 0", "care home: conversation 54, line 4 (5.5 s later)"},
         {"anim_sister 1", "care home: conversation 54, line 4"},
+        {"anim_passerby 1", "school: scenario 5"},
     };
     return d;
 }
