@@ -31,8 +31,8 @@ const char* usage_text =
     "  --script FILE         run a play script (one command a line; - reads standard input), then exit\n"
     "  --autoplay            the game plays itself through each scene's walkthrough, from the splash screen\n"
     "                        to the end of the story, printing the story log (with a window: at real speed)\n"
-    "  --lang N              with --autoplay: pick language N (0-6) in the main menu; otherwise write it to\n"
-    "                        the store before the first scene\n"
+    "  --monkey SEED         with --autoplay: a restless player adds keys, clicks, pauses (same per SEED)\n"
+    "  --lang N              language N (0-6): picked in the main menu with --autoplay, else written to the store\n"
     "  --story-log           with --script: print captions, tasks and dialog lines as they appear\n"
     "  --walkthroughs DIR    the walkthroughs for --autoplay (default: tests/walkthroughs of the source tree)\n"
     "  --scene NAME          start in this scene (a name from content/scenes, or a .json file);\n"
@@ -54,6 +54,7 @@ struct Options {
     std::string device = "desktop";
     std::optional<std::string> store;
     std::optional<unsigned> seed;
+    std::optional<unsigned> monkey;
     long frames = -1;
     std::string log_file;
     std::string content;
@@ -158,14 +159,14 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--store") {
             if (!value(v)) return false;
             o.store = v;
-        } else if (a == "--seed") {
+        } else if (a == "--seed" || a == "--monkey") {
             if (!value(v)) return false;
             long long n;
             if (!parse_count(v, 0, 4294967295LL, n)) {
-                error = "--seed takes a whole number from 0 to 4294967295";
+                error = a + " takes a whole number from 0 to 4294967295";
                 return false;
             }
-            o.seed = unsigned(n);
+            (a == "--seed" ? o.seed : o.monkey) = unsigned(n);
         } else if (a == "--frames") {
             if (!value(v)) return false;
             long long n;
@@ -185,6 +186,10 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     }
     if (o.autoplay && (!o.script.empty() || !o.screenshot.empty())) {
         error = "--autoplay plays the walkthroughs itself: it takes no --script or --screenshot";
+        return false;
+    }
+    if (o.monkey && !o.autoplay) {
+        error = "--monkey plays beside the walkthroughs: it needs --autoplay";
         return false;
     }
     return true;
@@ -207,7 +212,7 @@ int main(int argc, char** argv) {
     // Autoplay leaves the player's own progress alone unless told which store to use.
     eo.store_path = opt.store ? *opt.store : opt.autoplay ? std::string() : vid::Store::default_path();
     eo.device = opt.device == "handheld" ? vid::DeviceClass::Handheld : vid::DeviceClass::Desktop;
-    eo.seed = opt.seed ? *opt.seed : std::random_device{}();
+    eo.seed = opt.seed ? *opt.seed : opt.monkey ? *opt.monkey : std::random_device{}();
     vid::Engine engine(eo);
     // A store that cannot be used is no reason not to play, but the player must know nothing is kept.
     if (!engine.store().problem().empty()) std::fprintf(stderr, "vidiru: %s\n", engine.store().problem().c_str());
@@ -268,6 +273,7 @@ int main(int argc, char** argv) {
         ao.walkthroughs =
             !opt.walkthroughs.empty() ? opt.walkthroughs : engine.content_root() + "/../tests/walkthroughs";
         ao.language = opt.lang;
+        ao.monkey = opt.monkey;
         auto play = [&] { return vid::run_autoplay(engine, ao, std::cout); };
         return opt.headless ? play() : vid::run_watched(engine, window, play);
     }

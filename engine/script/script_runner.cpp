@@ -30,6 +30,10 @@ std::vector<ScriptFrameWatch>& frame_watches() {
     static std::vector<ScriptFrameWatch> list;
     return list;
 }
+std::vector<ScriptLineWatch>& line_watches() {
+    static std::vector<ScriptLineWatch> list;
+    return list;
+}
 
 std::vector<std::string> split_words(const std::string& line) {
     std::vector<std::string> words;
@@ -473,6 +477,7 @@ bool script_args(const std::vector<std::string>& args, std::size_t count, const 
     return false;
 }
 void register_script_frame_watch(ScriptFrameWatch watch) { frame_watches().push_back(std::move(watch)); }
+void register_script_line_watch(ScriptLineWatch watch) { line_watches().push_back(std::move(watch)); }
 
 bool script_print_value(ScriptContext& ctx, const std::vector<std::string>& words, std::string& value,
                         std::string& error) {
@@ -691,6 +696,7 @@ int run_script(Engine& engine, std::istream& in, const std::string& label, std::
         if (engine.quit_requested() && !(ctx.words.size() == 2 && ctx.words[0] == "expect" && ctx.words[1] == "quit"))
             return fail(text, "the game quit at line " + std::to_string(quit_at) +
                                   "; this line and those after it cannot run");
+        for (auto& watch : line_watches()) watch(ctx, number);
         auto it = commands().find(ctx.words[0]);
         std::string error;
         if (it == commands().end()) {

@@ -44,6 +44,10 @@ void register_script_print(const std::string& kind, ScriptPrinter printer);
 // listens here).
 using ScriptFrameWatch = std::function<void(ScriptContext&)>;
 void register_script_frame_watch(ScriptFrameWatch watch);
+// Runs before each command line of a script, with that line and its number in the file (the
+// restless player of "--monkey" acts here, between the lines of a walkthrough).
+using ScriptLineWatch = std::function<void(ScriptContext&, int line_number)>;
+void register_script_line_watch(ScriptLineWatch watch);
 
 // Runs the script; 0 when every line ran, 1 on a failed expect, an error or a line that could
 // not run because the game had quit (a script that means to quit ends with "expect quit"),

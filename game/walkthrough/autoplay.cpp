@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/script/script_runner.h"
+#include "game/walkthrough/monkey.h"
 #include "game/walkthrough/story_log.h"
 
 namespace vid {
@@ -25,9 +26,7 @@ int pick_language(Engine& engine, int language, std::ostream& out) {
     return run_script(engine, script, "autoplay (language " + std::to_string(language) + ")", out);
 }
 
-}  // namespace
-
-int run_autoplay(Engine& engine, const AutoplayOptions& options, std::ostream& out) {
+int play_chain(Engine& engine, const AutoplayOptions& options, Monkey* monkey, std::ostream& out) {
     namespace fs = std::filesystem;
     const bool log_was_on = story_log_on();
     set_story_log(true);
@@ -72,8 +71,15 @@ int run_autoplay(Engine& engine, const AutoplayOptions& options, std::ostream& o
         // reaching for anything: what the last chapter left behind (a locked pointer) is the new
         // scene's to change first.
         std::istringstream first_frame("frames 1\n");
-        if (run_script(engine, first_frame, file.string(), out) != 0 ||
-            run_script(engine, in, file.string(), out) != 0) {
+        std::stringstream walkthrough;
+        walkthrough << in.rdbuf();
+        int status = run_script(engine, first_frame, file.string(), out);
+        if (status == 0) {
+            if (monkey) monkey->set_walkthrough(walkthrough.str());
+            status = run_script(engine, walkthrough, file.string(), out);
+            if (monkey) monkey->set_walkthrough("");
+        }
+        if (status != 0) {
             out << "autoplay stopped in \"" << scene << "\": its walkthrough failed (see above)\n";
             return 1;
         }
@@ -92,6 +98,18 @@ int run_autoplay(Engine& engine, const AutoplayOptions& options, std::ostream& o
     }
     out << "autoplay stopped: more than " << max_scenes << " scene changes, the chain loops\n";
     return 1;
+}
+
+}  // namespace
+
+int run_autoplay(Engine& engine, const AutoplayOptions& options, std::ostream& out) {
+    std::optional<Monkey> monkey;
+    if (options.monkey) monkey.emplace(*options.monkey);
+    const int status = play_chain(engine, options, monkey ? &*monkey : nullptr, out);
+    if (monkey)
+        out << "monkey " << *options.monkey << ": " << monkey->bursts() << " bursts, " << monkey->inputs()
+            << " extra inputs\n";
+    return status;
 }
 
 }  // namespace vid

@@ -1,0 +1,12 @@
+# A couple of seeds of the restless player on one device class (tools/monkey): no crash, hang or
+# soft lock, and the monkey did give its own input.
+execute_process(COMMAND python3 ${SOURCE_DIR}/tools/monkey 2 --first ${FIRST} --device ${DEVICE} --game ${VIDIRU}
+    --jobs 2 --timeout 120
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the monkey runs on ${DEVICE} found something (status ${rc})")
+endif()
+if(NOT out MATCHES " ([1-9][0-9]*) extra inputs in all")
+  message(FATAL_ERROR "the monkey gave no input of its own on ${DEVICE}")
+endif()
