@@ -9,7 +9,8 @@
 //
 // Counters: frame_ms is the mean frame of the busiest second (the 60 frames in a row that cost the
 // most), allocs_per_frame the mean over steady frames (not the frames that load a scene, nor the
-// second after), speed_x game seconds per wall second.
+// second after), speed_x game seconds per wall second. Drawn, fps is over the first 20 s of each
+// scene's walkthrough (its camera path); the rest of the walkthrough plays undrawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,7 +52,10 @@ struct FrameRecord {
     double seconds = 0;
     long allocations = 0;
     bool changed_scene = false;  // this frame loaded another scene
+    bool drawn = false;
 };
+
+constexpr std::size_t frames_drawn_per_scene = 20 * 60;
 
 // Times the frames a script (or the idle loop) runs; draws each one too in a --render run.
 struct Recorder {
@@ -68,7 +72,8 @@ struct Recorder {
         scene = engine.scenes().active();
     }
     void after_frame() {
-        if (drawing) {
+        const bool draw = drawing && frames.size() < frames_drawn_per_scene;
+        if (draw) {
             engine.input().screen_size = screen_size;
             drawing->renderer.draw(engine.scenes().active(), screen_size, drawing->target->framebuffer(),
                                    float(engine.clock().time));
@@ -77,7 +82,7 @@ struct Recorder {
         const auto now = steady::now();
         const long count = allocations.load();
         frames.push_back({std::chrono::duration<double>(now - last).count(), count - last_allocations,
-                          engine.scenes().active() != scene});
+                          engine.scenes().active() != scene, draw});
         scene = engine.scenes().active();
         // The recording itself is not the game's: its growth is left out of the next frame.
         last_allocations = allocations.load();
@@ -94,7 +99,7 @@ const bool frames_watched = [] {
 }();
 
 struct Figures {
-    double busiest_ms = 0, mean_ms = 0, allocs_per_frame = 0, wall_s = 0;
+    double busiest_ms = 0, mean_ms = 0, allocs_per_frame = 0, wall_s = 0, fps = 0;
     long frames = 0;
 };
 
@@ -108,8 +113,14 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
         if (frames[i].changed_scene || i == 0)
             for (std::size_t j = i; j < std::min(frames.size(), i + 61); ++j) steady_frame[j] = false;
     }
-    long steady_count = 0, steady_allocations = 0;
-    double steady_seconds = 0;
+    long steady_count = 0, steady_allocations = 0, drawn = 0;
+    double steady_seconds = 0, drawn_seconds = 0;
+    for (const FrameRecord& r : frames)
+        if (r.drawn) {
+            ++drawn;
+            drawn_seconds += r.seconds;
+        }
+    f.fps = drawn_seconds > 0 ? double(drawn) / drawn_seconds : 0;
     for (std::size_t i = 0; i < frames.size(); ++i)
         if (steady_frame[i]) {
             ++steady_count;
@@ -174,7 +185,7 @@ void BM_Scene(benchmark::State& state, const std::string& scene) {
         state.counters["allocs_per_frame"] = f.allocs_per_frame;
         state.counters["frames"] = double(f.frames);
         state.counters["speed_x"] = f.wall_s > 0 ? double(f.frames) / 60.0 / f.wall_s : 0;
-        state.counters["fps"] = f.wall_s > 0 ? double(f.frames) / f.wall_s : 0;
+        if (drawing) state.counters["fps"] = f.fps;
         // 1: played by its walkthrough to the end; 0: idle (no walkthrough yet); -1: the walkthrough failed.
         state.counters["walked"] = in ? (walked ? 1 : -1) : 0;
     }

@@ -163,11 +163,13 @@ void main() {
 }
 )";
 
+// The full-screen passes work on pictures of the screen's size, so a pixel that reads its own
+// place reads its own texel, unfiltered; only the RGB shift's moved reads need the filter.
 const char* const copy_fragment = R"(#version 330 core
 in vec2 v_uv;
 uniform sampler2D u_image;
 out vec4 frag_color;
-void main() { frag_color = texture(u_image, v_uv); }
+void main() { frag_color = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0); }
 )";
 
 // Dark lines across the picture: "_Amount" lines over the screen's height, "_Strength" how dark
@@ -181,7 +183,7 @@ uniform float _Strength;
 uniform float _Angle;
 out vec4 frag_color;
 void main() {
-    vec4 c = texture(u_image, v_uv);
+    vec4 c = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0);
     float a = _Angle * 3.14159265;
     vec2 p = v_uv * vec2(u_resolution.x / u_resolution.y, 1.0);
     float across = dot(p, vec2(-sin(a), cos(a)));
@@ -198,7 +200,7 @@ uniform sampler2D u_image;
 uniform float _Level;
 out vec4 frag_color;
 void main() {
-    vec4 c = texture(u_image, v_uv);
+    vec4 c = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0);
     float steps = floor(_Level);
     if (steps < 2.0) { frag_color = c; return; }
     frag_color = vec4(min(floor(c.rgb * steps), steps - 1.0) / (steps - 1.0), c.a);
@@ -217,7 +219,7 @@ void main() {
     float t = u_time * _Speed;
     vec2 offset = _Amount * vec2(sin(t), cos(t * 0.7)) * 0.5;
     float r = texture(u_image, v_uv + offset).r;
-    vec4 g = texture(u_image, v_uv);
+    vec4 g = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0);
     float b = texture(u_image, v_uv - offset).b;
     frag_color = vec4(r, g.g, b, g.a);
 }
@@ -225,7 +227,6 @@ void main() {
 
 // The camera's finished picture on the screen, its corners darkened a little: the game is meant
 // to feel closed in.
-// The picture is the screen's size, so each pixel reads its own texel, unfiltered.
 const char* const present_fragment = R"(#version 330 core
 in vec2 v_uv;
 uniform sampler2D u_image;

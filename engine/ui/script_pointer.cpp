@@ -53,15 +53,6 @@ bool press_key_or_widget(ScriptContext& ctx, const std::string& either, long dow
     const std::string name = bar == std::string::npos ? either
                              : on_desktop()           ? either.substr(0, bar)
                                                       : either.substr(bar + 1);
-    // The mouse buttons themselves, where the pointer rests (the balance beam is tipped with them).
-    if (name == "MouseLeft" || name == "MouseRight") {
-        const int button = name == "MouseLeft" ? 0 : 1;
-        ctx.engine.input().press_mouse(button);
-        ctx.run_frames(down);
-        ctx.engine.input().release_mouse(button);
-        ctx.run_frames(up);
-        return true;
-    }
     if (auto k = key_from_name(name)) {
         ctx.engine.input().press_key(*k);
         ctx.run_frames(down);

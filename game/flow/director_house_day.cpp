@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/actors/sc_gerakan_ibu.h"
 #include "game/actors/sc_gerakan_rizud.h"
+#include "game/actors/sc_gerakan_the_davide_voda.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/scenarios.h"
@@ -27,6 +28,14 @@ Animator* rizud_body(sc_script_utama& u) { return u.sc_Gerakan_Rizud ? u.sc_Gera
 // Checkpoint 3: the house as the end of conversation 13 leaves it, the axe in Vidiru's hand.
 void axe_ready(sc_script_utama& u) {
     house_at_night(u);
+    // What conversation 13 leaves in the room: the stained sack by the window and the legs he
+    // brought lying on the floor, where the sack and the legs are looked for later.
+    if (auto* him = u.sc_Gerakan_The_Davide_Voda) {
+        set_active(him->kantong_3, true);
+        set_active(him->kaki_kiri_rizud, true);
+        set_active(him->kaki_kanan_rizud, true);
+        him->proses_lepas_kaki();
+    }
     crosshair_clear(u);
     aksi(animator_of(u.Camera_memulai_teror_1), 1);
     aksi(animator_of(u.pintu_kamar), 1);

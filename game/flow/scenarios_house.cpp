@@ -492,6 +492,7 @@ Sequence to_the_stitching(sc_script_utama& u) {
 
 // 21: the left leg is stitched; back in the bedroom, Vidiru sits up.
 void both_legs_stitched(sc_script_utama& u) {
+    u.muncul_atau_tidak_task(0, 0, "");  // the sewing hint goes with the sewing table
     touch(u, true);
     u.hilangkan_run();
     cam_off(u.Camera_scene_kapak_1);
