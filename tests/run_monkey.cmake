@@ -1,15 +1,7 @@
 # A couple of seeds of the restless player on one device class (tools/monkey): no crash, hang or
-# soft lock, and the monkey did give its own input. COUNT seeds from FIRST (2), from the splash or
-# only from the chapter FROM.
-if(NOT COUNT)
-  set(COUNT 2)
-endif()
-set(from)
-if(FROM)
-  set(from --from ${FROM} --only-from)
-endif()
-execute_process(COMMAND python3 ${SOURCE_DIR}/tools/monkey ${COUNT} --first ${FIRST} --device ${DEVICE} --game ${VIDIRU}
-    ${from} --jobs 2 --timeout 120
+# soft lock, and the monkey did give its own input.
+execute_process(COMMAND python3 ${SOURCE_DIR}/tools/monkey 2 --first ${FIRST} --device ${DEVICE} --game ${VIDIRU}
+    --jobs 2 --timeout 120
   RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 message("${out}")
 if(NOT rc EQUAL 0)
