@@ -38,8 +38,9 @@ constexpr int most_actions = 5;
 constexpr int monkey_finger = 40;
 constexpr int languages = 7;
 // Back within this many metres of where it stood, at a marker it puts there for the walk.
-constexpr float walked_back = 0.4f;
+constexpr float walked_back = 0.1f;
 constexpr const char* home_marker = "monkey_tempat_berdiri";
+constexpr const char* sight_marker = "monkey_arah_pandang";
 
 bool shown(const GameObject* o) { return o && o->active_in_hierarchy(); }
 
@@ -122,12 +123,17 @@ std::string trimmed_command(std::string line) {
     return line.substr(a, line.find_last_not_of(" \t\r") - a + 1);
 }
 
-// The rig the player walks with, when the scene has one.
-std::optional<vec3> body_position(Engine& engine) {
+}  // namespace
+
+// Where the player stands and looks, when the scene has a rig to walk with.
+std::optional<Monkey::Stance> Monkey::stance(Engine& engine) {
     const GameObject* rig = named(engine, on_desktop() ? "PlayerGame_PC" : "PlayerGame_HP");
-    if (!rig) return std::nullopt;
-    return rig->transform.position();
+    const GameObject* eyes = named(engine, "raycastnya");
+    if (!rig || !eyes) return std::nullopt;
+    return Stance{rig->transform.position(), eyes->transform.position(), eyes->transform.forward()};
 }
+
+namespace {
 
 std::string first_word(const std::string& line) { return line.substr(0, line.find_first_of(" \t")); }
 
@@ -178,35 +184,47 @@ void Monkey::before_line(ScriptContext& ctx, int line_number) {
     const Scene* scene = ctx.engine.scenes().active();
     const int language = ctx.engine.store().get_int("id_bahasa");
     moved_ = false;
-    const std::optional<vec3> home = body_position(ctx.engine);
+    const std::optional<Stance> was = stance(ctx.engine);
     const int actions = 1 + pick(most_actions);
     for (int i = 0; i < actions && ctx.engine.scenes().active() == scene && !ctx.engine.quit_requested(); ++i)
         act(ctx, ahead);
     if (ctx.engine.scenes().active() == scene) tidy_up(ctx, language);
-    if (moved_ && home && ctx.engine.scenes().active() == scene) walk_back(ctx, *home);
+    if (moved_ && was && ctx.engine.scenes().active() == scene) come_back(ctx, *was);
 }
 
-// A restless player wanders off and comes back to where they stood: the walkthrough's next walk
-// then starts where it would have, and a walk that ends "near enough" ends on the same side of a
-// wall as without the monkey.
-void Monkey::walk_back(ScriptContext& ctx, vec3 home) {
-    const std::optional<vec3> now = body_position(ctx.engine);
+// A restless player wanders off and comes back to where they stood and looks where they looked:
+// the walkthrough's next walk then starts as it would have, and a walk that ends "near enough"
+// ends on the same side of a wall and of a chair as without the monkey.
+void Monkey::come_back(ScriptContext& ctx, const Stance& was) {
+    const std::optional<Stance> now = stance(ctx.engine);
     Scene* scene = ctx.engine.scenes().active();
-    if (!now || !scene || glm::length(vec2(now->x - home.x, now->z - home.z)) < walked_back) return;
+    if (!now || !scene) return;
     // A scene that could not load is the walkthrough's to check; a script of the monkey's own
     // would count it as seen.
     if (ctx.engine.scenes().refusals().size() != refusals_) return;
+    std::string script;
     GameObject& spot = scene->create_object(home_marker);
-    spot.transform.set_position(home);
-    log("monkey in ", scene->name(), " before line ", line_, ": walks back to where it stood");
-    std::istringstream walk("walk to " + std::string(home_marker) + " within " + std::to_string(walked_back) + "\n");
-    std::ostringstream quiet, complaints;
-    std::streambuf* cerr_was = std::cerr.rdbuf(complaints.rdbuf());
-    walking_back_ = true;
-    run_script(ctx.engine, walk, "monkey (walking back)", quiet, ctx.frame_dt);
-    walking_back_ = false;
-    std::cerr.rdbuf(cerr_was);
-    if (ctx.engine.scenes().active() == scene) scene->destroy(spot);
+    spot.transform.set_position(was.body);
+    if (glm::length(vec2(now->body.x - was.body.x, now->body.z - was.body.z)) >= walked_back)
+        script += "walk to " + std::string(home_marker) + " within " + std::to_string(walked_back) + "\n";
+    GameObject& sight = scene->create_object(sight_marker);
+    // Far off, so that where it stands again, a step from where it stood, hardly changes the aim.
+    sight.transform.set_position(was.eye + was.looking * 50.0f);
+    if (glm::dot(now->looking, was.looking) < 0.9995f || !script.empty())
+        script += "look at " + std::string(sight_marker) + "\n";
+    if (!script.empty()) {
+        log("monkey in ", scene->name(), " before line ", line_, ": comes back to where it stood and looked");
+        std::istringstream lines(script);
+        std::ostringstream quiet, complaints;
+        std::streambuf* cerr_was = std::cerr.rdbuf(complaints.rdbuf());
+        walking_back_ = true;
+        run_script(ctx.engine, lines, "monkey (coming back)", quiet, ctx.frame_dt);
+        walking_back_ = false;
+        std::cerr.rdbuf(cerr_was);
+    }
+    if (ctx.engine.scenes().active() != scene) return;
+    scene->destroy(spot);
+    scene->destroy(sight);
 }
 
 void Monkey::act(ScriptContext& ctx, const Ahead& ahead) {
@@ -292,6 +310,7 @@ void Monkey::hold_movement(ScriptContext& ctx) {
 void Monkey::turn_view(ScriptContext& ctx) {
     const long frames = 3 + pick(20);
     const vec2 step(float(between(-25, 25)), float(between(-8, 8)));
+    moved_ = true;
     note("turns the view for " + std::to_string(frames) + " frames");
     Input& in = ctx.engine.input();
     if (on_desktop()) {

@@ -6,11 +6,12 @@
 //
 // It keeps its hands off what the walkthrough is about to need, the way a player who fidgets
 // still follows the story: it moves and turns the view only when the walkthrough walks again
-// before it next looks at or uses something (and walks back to where it stood),
+// before it next looks at or uses something (and comes back to where it stood and looked),
 // answers no open question, reads no conversation on (it only hurries a line being typed), uses nothing in reach,
 // presses no button that leaves, skips or starts a chapter, and closes the pause menu, the settings and the other
 // language before the walkthrough's next line. Anything else that goes wrong is the game's.
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 namespace vid {
 
 struct ScriptContext;
+class Engine;
 class GameObject;
 
 class Monkey {
@@ -64,12 +66,18 @@ private:
     void menu_language(ScriptContext& ctx);
     void idle(ScriptContext& ctx, double seconds);
     void tidy_up(ScriptContext& ctx, int language);
-    void walk_back(ScriptContext& ctx, vec3 home);
+    struct Stance {
+        vec3 body;
+        vec3 eye;
+        vec3 looking;
+    };
+    static std::optional<Stance> stance(Engine& engine);
+    void come_back(ScriptContext& ctx, const Stance& was);
 
     std::mt19937 rng_;
     std::vector<std::string> lines_;  // the walkthrough's command lines by number (comments cut)
     int line_ = 0;                    // the line the burst comes before
-    bool moved_ = false;              // this burst walked the player off
+    bool moved_ = false;              // this burst walked the player off or turned the view
     bool walking_back_ = false;       // the monkey's own walk back runs (its lines get no bursts)
     std::size_t refusals_ = 0;        // the scenes that could not load before the walkthrough began
     long bursts_ = 0;

@@ -87,39 +87,50 @@ TEST(Monkey, ASeedAlwaysPlaysTheSame) {
     }
 }
 
-// Lines that only wait, then what comes next decides how much the waiting player may fidget.
+// Lines that only wait, then what comes next decides how much the waiting player may fidget;
+// after wandering and turning it comes back to where it stood and looked.
 TEST(Monkey, FidgetsOnlyWhereTheWalkthroughRecovers) {
     struct Case {
         const char* next;  // the line after the waits ("" = the end of the walkthrough)
-        bool may_move;     // the player may stand elsewhere when it runs
-        bool may_turn;     // the player may look elsewhere when it runs
+        bool may_move;     // the monkey may walk and turn the view before it runs
     } cases[] = {
-        {"", true, true},                  // the next scene places the player anew
-        {"walk to tembok\n", true, true},  // it walks there from wherever they stand
-        {"look at bola\n", false, false},  // it turns from where they stand and look
-        {"hold E 0.1\n", false, false},    // it uses what is in front of them now
-        {"interact\n", false, false},
+        {"", true},                  // the next scene places the player anew
+        {"walk to tembok\n", true},  // it walks there from wherever they stand
+        {"look at bola\n", false},   // it turns from where they stand and look
+        {"hold E 0.1\n", false},     // it uses what is in front of them now
+        {"interact\n", false},
     };
     for (DeviceClass device : both) {
         for (const Case& c : cases) {
-            bool moved = false, turned = false;
+            bool fidgeted = false;
             long bursts = 0;
-            for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+            for (std::uint32_t seed = 1; seed <= 16; ++seed) {
                 Room room(device);
                 const Pose before = room.pose();
-                // The waits run; the next line is read ahead only (the script stops before it).
-                std::string script = lines_of("wait 0.2\n", 20) + "expect scene == nowhere\n" + c.next;
+                // One burst at most, before the first line; the next line is read ahead only (the
+                // script stops before it).
+                std::string script = "expect scene == nowhere\n" + std::string(c.next);
                 long b = 0;
-                room.play(script, seed, nullptr, &b);
+                std::string trace;
+                room.play(script, seed, &trace, &b);
                 bursts += b;
+                const bool moved_here =
+                    trace.find("moves for") != std::string::npos || trace.find("turns the view") != std::string::npos;
+                fidgeted = fidgeted || moved_here;
                 const Pose after = room.pose();
-                moved = moved || glm::length(after.position - before.position) > 0.05f;
-                turned = turned || glm::length(after.looking - before.looking) > 0.02f;
+                const std::string what = std::string(device_name(device)) + " seed " + std::to_string(seed) +
+                                         " before \"" + c.next + "\"\n" + trace;
+                if (c.may_move) {
+                    // Back within a short step of where it stood, looking within two degrees.
+                    EXPECT_LT(glm::length(after.position - before.position), 0.3f) << what;
+                    EXPECT_GT(glm::dot(after.looking, before.looking), 0.9993f) << what;
+                } else {
+                    EXPECT_TRUE(same(before, after)) << what;
+                }
             }
             const std::string what = std::string(device_name(device)) + " before \"" + c.next + "\"";
             EXPECT_GT(bursts, 0) << what;
-            EXPECT_EQ(moved, c.may_move) << what;
-            EXPECT_EQ(turned, c.may_turn) << what;
+            EXPECT_EQ(fidgeted, c.may_move) << what;
         }
     }
 }
