@@ -67,6 +67,9 @@ void Engine::frame(float real_dt) {
         after_frame();
     }
     scenes_.apply_pending();
+    // A scene starts with the time running: a pause belongs to the scene whose menu made it, and
+    // one pressed in the frame a chapter hands over would leave the next one still, with no menu.
+    if (scenes_.active() != scene) c.time_scale = 1;
     input_.end_frame();
 }
 
