@@ -286,6 +286,13 @@ void house_at_night(sc_script_utama& u) {
 
 namespace {
 
+// The axe cameras hand the view back once the player stands again (they draw over every
+// camera but the execution's own).
+void axe_cameras_off(sc_script_utama& u) {
+    cam_off(u.Camera_scene_kapak_1);
+    cam_off(u.Camera_scene_kapak_2);
+}
+
 constexpr OwnWords axe_into_the_sack{"Put the axe back into the sack", "Taruh kembali kapak ke karung",
                                      "Положите топор обратно в мешок", "Coloque o machado de volta no saco"};
 
@@ -401,6 +408,7 @@ Sequence first_leg_off(sc_script_utama& u) {
     co_await wait(0.75);
     black(u);
     place(u, 10);
+    axe_cameras_off(u);
     if (auto* body = u.sc_Gerakan_Player) {
         set_active(body->kaki_kanan_dah_putus, true);
         body->ganti_material_luka_kanan(8);
@@ -425,6 +433,7 @@ Sequence both_legs_off(sc_script_utama& u) {
     co_await wait(0.75);
     black(u);
     place(u, 11);
+    axe_cameras_off(u);
     instant_black(u, false);
     both_cut_legs_shown(u);
     seated(u, 1, 3);

@@ -87,9 +87,11 @@ void sc_cube_pendeteksi_kursi_roda::fungsi_tombol_interak() {
     if (on_handheld()) set_active(tombol_interaksi_kursi_roda, false);
     GameObject* door = pintu_dalam_jangkauan;
     if (!door) return;
+    bool opened = false;
     if (is_door(*door, "pintu_kamar", pintu_kamar)) {
         open_door(*door);
         if (!suara_sekali) door_sound(pintu_kamar ? pintu_kamar : door);
+        opened = true;
     }
     if (is_door(*door, "pintu_depan", pintu_depan)) {
         open_door(*door);
@@ -100,7 +102,14 @@ void sc_cube_pendeteksi_kursi_roda::fungsi_tombol_interak() {
             set_active(u->Panel_gerakin_kursi_roda, false);
         }
         if (!suara_sekali) door_sound(pintu_depan ? pintu_depan : door);
+        opened = true;
     }
+    if (!opened) return;
+    // An open door is done with: E held on, or pressed again, must not greet Rizud at the front
+    // door a second time (his visit would start over from its first line).
+    pintu_dalam_jangkauan = nullptr;
+    bs_interak = false;
+    if (sc_Raycast) sc_Raycast->hilangkan_interak_kursi_roda();
 }
 
 void sc_cube_pendeteksi_kursi_roda::door_sound(GameObject* door) {

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/text.h"
 #include "game/flow/sc_script_utama.h"
@@ -118,6 +119,38 @@ TEST(WheelchairDetector, ASecondDoorWithinThreeSecondsOpensSilently) {
         auto* director = c.scene->find_component<sc_script_utama>();
         EXPECT_TRUE(director->buka_pintu);
         EXPECT_FALSE(director->pintu_bel_bunyi);
+    }
+}
+
+// The front door greets Rizud once: E held on (or the button pressed again) after the door
+// opened does not start his visit over.
+TEST(WheelchairDetector, TheFrontDoorStartsTheTalkOnceHoweverLongEIsHeld) {
+    for (DeviceClass device : {DeviceClass::Desktop, DeviceClass::Handheld}) {
+        const bool handheld = device == DeviceClass::Handheld;
+        SCOPED_TRACE(handheld ? "handheld" : "desktop");
+        Chair c(device);
+        c.bring("pintu_depan");
+        log_capture(true);
+        if (handheld) {
+            c.press();
+            EXPECT_FALSE(c.button());
+        } else {
+            c.t.engine.input().press_key(Key::E);
+            c.t.seconds(0.5);
+            c.t.engine.input().release_key(Key::E);
+        }
+        c.press();
+        c.t.seconds(2.5);
+        const std::string trace = log_captured();
+        log_capture(false);
+        EXPECT_EQ(c.aksi("pintu_depan"), 1);
+        EXPECT_FALSE(c.detector->bs_interak);
+        EXPECT_EQ(c.prompt(), "");
+        std::size_t requests = 0;
+        for (std::size_t at = trace.find("scenario 6 requested"); at != std::string::npos;
+             at = trace.find("scenario 6 requested", at + 1))
+            ++requests;
+        EXPECT_EQ(requests, 1u) << trace;
     }
 }
 
