@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "bench/bench_window.h"
 #include "engine/core/engine.h"
 #include "engine/platform/desktop_app.h"
 #include "engine/platform/gl_renderer.h"
@@ -71,17 +72,15 @@ void BM_MenuDrawAllocations(benchmark::State& state) {
         state.SkipWithError("the main menu was refused (see the log)");
         return;
     }
-    const ivec2 size{1280, 720};
-    SdlWindow window;
-    GlRenderer renderer;
-    if (!window.open(WindowOptions{size, false, true, false, {}}, why) || !renderer.init(engine.content_root(), why)) {
+    BenchWindow drawing;
+    if (!drawing.open(engine, why)) {
         state.SkipWithError(why.c_str());
         return;
     }
-    engine.input().screen_size = size;
+    const ivec2 size = BenchWindow::size;
     OffscreenTarget target(size);
     auto draw = [&] {
-        renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time));
+        drawing.renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time));
     };
     for (int i = 0; i < 60; ++i) {
         engine.frame(1.0f / 60.0f);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_window.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/platform/desktop_app.h"
@@ -50,14 +51,12 @@ void BM_RenderKitchenWithThreePeople(benchmark::State& state) {
         state.SkipWithError("the kitchen was refused (see the log)");
         return;
     }
-    const ivec2 size{1280, 720};
-    SdlWindow window;
-    GlRenderer renderer;
-    if (!window.open(WindowOptions{size, false, true, false, {}}, why) || !renderer.init(engine.content_root(), why)) {
+    BenchWindow drawing;
+    if (!drawing.open(engine, why)) {
         state.SkipWithError(why.c_str());
         return;
     }
-    engine.input().screen_size = size;
+    const ivec2 size = BenchWindow::size;
     engine.frame(1.0f / 60.0f);
     Scene& scene = *engine.scenes().active();
     scene.find("Mother")->get_component<Animator>()->set_integer("aksi", 4);
@@ -79,7 +78,7 @@ void BM_RenderKitchenWithThreePeople(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < per_run; ++i) {
             engine.frame(1.0f / 60.0f);
-            renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time));
+            drawing.renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time));
             glFinish();
         }
         frames += per_run;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_window.h"
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/platform/desktop_app.h"
@@ -75,21 +76,19 @@ void BM_RenderRoom(benchmark::State& state) {
         state.SkipWithError("the bench room was refused (see the log)");
         return;
     }
-    const ivec2 size{1280, 720};
-    SdlWindow window;
-    GlRenderer renderer;
-    if (!window.open(WindowOptions{size, false, true, false, {}}, why) || !renderer.init(engine.content_root(), why)) {
+    BenchWindow drawing;
+    if (!drawing.open(engine, why)) {
         state.SkipWithError(why.c_str());
         return;
     }
-    engine.input().screen_size = size;
+    const ivec2 size = BenchWindow::size;
     OffscreenTarget target(size);
     long frames = 0;
     const int per_run = frames_to_draw();
     for (auto _ : state) {
         for (int i = 0; i < per_run; ++i) {
             engine.frame(1.0f / 60.0f);
-            renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time));
+            drawing.renderer.draw(engine.scenes().active(), size, target.framebuffer(), float(engine.clock().time));
             glFinish();
         }
         frames += per_run;

@@ -27,14 +27,6 @@ struct HouseByDay {
         t.seconds(3);  // past the opening's black screen
     }
     vec3 at(const char* name) const { return scene->find(name)->transform.position(); }
-    template <class F>
-    bool until(F done, double seconds) {
-        for (int i = 0; i < int(seconds * 60); ++i) {
-            if (done()) return true;
-            t.frames(1);
-        }
-        return done();
-    }
 
     TestEngine t;
     Scene* scene = nullptr;
@@ -50,13 +42,13 @@ TEST(HouseByDay, MomComesFromTheCounterToTheTableAndThenGoesOutOfTheFrontDoor) {
     HouseByDay h;
     ASSERT_TRUE(h.ibu && h.ibu->agent && h.dialog);
     h.ibu->ganti_animasi(3);  // the plate is empty
-    ASSERT_TRUE(h.until([&] { return h.ibu->game_object().tag == "dialog"; }, 20)) << "she never reached the table";
+    ASSERT_TRUE(h.t.until([&] { return h.ibu->game_object().tag == "dialog"; }, 20)) << "she never reached the table";
     EXPECT_LT(flat_distance(h.at("ibu"), h.at("lokasi_target_ibu_1")), 0.4f);
     EXPECT_EQ(h.dialog->id_dialog, 2) << "she has something to say";
 
     h.ibu->ganti_animasi(5);  // after conversation 2: to the market
     bool went_through_the_door = false;
-    const bool outside = h.until(
+    const bool outside = h.t.until(
         [&] {
             const vec3 p = h.at("ibu");
             if (p.z < -2.4f && std::fabs(p.x - h.at("pintu_depan").x) < 0.5f) went_through_the_door = true;
@@ -72,7 +64,7 @@ TEST(HouseByDay, RizudRunsOffAcrossTheYardAndTheStoryGoesBackToTheBedroom) {
     ASSERT_TRUE(h.rizud && h.rizud->agent && h.director);
     h.director->rizud_muncul();
     h.rizud->gerak = true;
-    ASSERT_TRUE(h.until([&] { return h.director->menuju7; }, 20)) << "he never got to the end of the yard";
+    ASSERT_TRUE(h.t.until([&] { return h.director->menuju7; }, 20)) << "he never got to the end of the yard";
     EXPECT_LT(flat_distance(h.at("rizud"), h.at("lokasi_rizud_lari")), 1.0f);
 }
 

@@ -20,6 +20,15 @@ struct TestEngine {
         for (int i = 0; i < n; ++i) engine.frame(1.0f / 60.0f);
     }
     void seconds(double s) { frames(int(std::lround(s * 60.0))); }
+    // Runs frames until `done` holds or `seconds` have passed; true when it held.
+    template <class F>
+    bool until(F done, double seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
 
     Engine engine;
 };

@@ -27,15 +27,6 @@ struct House {
     GameObject& object(const char* name) { return *scene->find(name); }
     vec3 at(const char* name) { return object(name).transform.position(); }
     int aksi() { return ibu->anim_cc_ibu->get_integer("aksi"); }
-    // Runs frames until `done` holds or `seconds` have passed; true when it held.
-    template <class F>
-    bool until(F done, double seconds) {
-        for (int i = 0; i < int(seconds * 60); ++i) {
-            if (done()) return true;
-            t.frames(1);
-        }
-        return done();
-    }
 
     TestEngine t;
     Scene* scene = nullptr;
@@ -55,7 +46,7 @@ TEST(MotherWalks, FromTheDoorAroundTheSofaToTheChairAndSits) {
     h.t.seconds(0.9);
     EXPECT_FALSE(h.ibu->gerak) << "she looks first, then walks";
     bool through_sofa = false, walked = false;
-    const bool arrived = h.until(
+    const bool arrived = h.t.until(
         [&] {
             const vec3 p = h.at("ibu");
             if (std::abs(p.x + 0.5f) < 0.95f && std::abs(p.z + 2.2f) < 0.42f) through_sofa = true;
@@ -83,8 +74,8 @@ TEST(MotherWalks, SheOpensTheFrontDoorAndWalksOut) {
     Animator& door = *h.object("pintu_depan").get_component<Animator>();
     h.ibu->ganti_animasi(5);
     EXPECT_EQ(h.ibu->target_lihat, &h.object("lokasi_ibu_ke_pintu_luar"));
-    ASSERT_TRUE(h.until([&] { return h.ibu->gerak; }, 1));
-    ASSERT_TRUE(h.until([&] { return !h.ibu->gerak; }, 20)) << "she reaches the door";
+    ASSERT_TRUE(h.t.until([&] { return h.ibu->gerak; }, 1));
+    ASSERT_TRUE(h.t.until([&] { return !h.ibu->gerak; }, 20)) << "she reaches the door";
     EXPECT_EQ(door.get_integer("aksi"), 1) << "and opens it";
     EXPECT_LT(flat_distance(h.at("ibu"), h.at("lokasi_ibu_ke_pintu_luar")), 0.3f);
     h.t.seconds(1.55);
@@ -97,7 +88,7 @@ TEST(MotherWalks, SheOpensTheFrontDoorAndWalksOut) {
     EXPECT_EQ(door.get_integer("aksi"), 0);
     EXPECT_EQ(h.ibu->id_gerak_ibu, 6);
     EXPECT_EQ(h.ibu->target, &h.object("lokasi_ibu_ke_keluar_2"));
-    ASSERT_TRUE(h.until([&] { return !h.ibu->gerak; }, 20));
+    ASSERT_TRUE(h.t.until([&] { return !h.ibu->gerak; }, 20));
     EXPECT_LT(flat_distance(h.at("ibu"), h.at("lokasi_ibu_ke_keluar_2")), 0.3f);
     EXPECT_FALSE(h.ibu->nengok);
     h.t.seconds(2);
@@ -158,7 +149,7 @@ TEST(RizudWalks, HeChasesAPlayerWhoStandsStillAndReachesHim) {
     h.rizud->anim_cc_rizud->set_integer("aksi", 2);
     h.rizud->gerak = true;
     h.rizud->tambah_kec = true;
-    ASSERT_TRUE(h.until([&] { return !h.rizud->gerak; }, 20));
+    ASSERT_TRUE(h.t.until([&] { return !h.rizud->gerak; }, 20));
     EXPECT_LT(flat_distance(h.at("rizud"), h.at("PlayerGame_PC")), h.rizud->agent->stopping_distance + 0.3f);
     EXPECT_FALSE(h.rizud->mulai_bergerak);
     EXPECT_TRUE(h.rizud->agent->is_stopped);
