@@ -715,9 +715,15 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     SweepCallback(const PhysicsWorld::Impl* i, const Collider* ig, btVector3 dir)
         : impl(i), ignore(ig), direction(dir) {}
 
+    // What addSingleResult would turn away is left out before the shapes are swept: a character's
+    // sweep starts inside its own capsule, and Bullet measures that overlap the slow way (hundreds
+    // of microseconds a sweep) only for the hit to be thrown away.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object && object->getUserPointer();
+        if (!object || !object->getUserPointer()) return false;
+        if (object->getUserIndex() == 1) return true;  // a body's compound: its parts are told apart per hit
+        const Collider* c = static_cast<const ColliderEntry*>(object->getUserPointer())->collider;
+        return c != ignore && !c->is_trigger && c->is_active_and_enabled();
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
@@ -898,6 +904,7 @@ void PhysicsWorld::add_wheel(WheelCollider& w) {
 }
 
 void PhysicsWorld::remove_wheel(WheelCollider& w) { std::erase(impl_->wheels, &w); }
+const std::vector<WheelCollider*>& PhysicsWorld::wheels() const { return impl_->wheels; }
 
 bool PhysicsWorld::is_registered(const Collider* c) const { return impl_->alive(c); }
 
