@@ -63,6 +63,8 @@ public:
     void body_changed(Rigidbody& b);
     void add_wheel(WheelCollider& w);
     void remove_wheel(WheelCollider& w);
+    // How many of the live wheels hold up `body` (each carries its share of the body's weight).
+    int wheels_under(const Rigidbody& body) const;
     bool is_registered(const Collider* c) const;
     // Brings shapes, bodies and static poses up to date with their objects. Steps and queries do it
     // themselves; a character controller calls it before it moves.
