@@ -667,6 +667,8 @@ struct PhysicsWorld::Impl {
         std::erase_if(pairs, [&](const PairState& p) { return p.a == e || p.b == e; });
     }
 
+    std::vector<Collider*> overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask, bool see_triggers);
+
     void wake_all_bodies() {
         for (auto& b : bodies)
             if (b->in_world && !b->rb->is_kinematic) b->body->activate(true);
@@ -810,14 +812,13 @@ bool PhysicsWorld::raycast_ground(vec3 origin, vec3 direction, float max_distanc
     return cast_ray(impl_->world, cb, origin, dir, max_distance, hit);
 }
 
-std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
-    impl_->sync_for_query();
-    const bool see_triggers =
-        triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
-    btSphereShape sphere(std::max(radius, 1e-4f));
+// Every collider the probe shape, standing at `pose`, overlaps, in the order they were enabled.
+std::vector<Collider*> PhysicsWorld::Impl::overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                                                   bool see_triggers) {
+    sync_for_query();
     btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(to_bt(center, quat(1, 0, 0, 0)));
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
     struct Callback : btCollisionWorld::ContactResultCallback {
         RayFilter filter;
         const btCollisionObject* probe;
@@ -836,13 +837,29 @@ std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, L
             return 0;
         }
     } cb;
-    cb.filter = {impl_.get(), mask, see_triggers, nullptr};
+    cb.filter = {this, mask, see_triggers, nullptr};
     cb.probe = &probe;
-    impl_->world.contactTest(&probe, cb);
+    world.contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
     std::vector<Collider*> out;
     for (auto* e : cb.found) out.push_back(e->collider);
     return out;
+}
+
+bool PhysicsWorld::sees_triggers(QueryTriggers triggers) const {
+    return triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return impl_->overlap(sphere, to_bt(center, quat(1, 0, 0, 0)), mask, sees_triggers(triggers));
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_box(vec3 center, vec3 half_extents, quat rotation, LayerMask mask,
+                                                 QueryTriggers triggers) {
+    btBoxShape box(to_bt(glm::max(glm::abs(half_extents), vec3(1e-4f))));
+    box.setMargin(0);
+    return impl_->overlap(box, to_bt(center, rotation), mask, sees_triggers(triggers));
 }
 
 bool PhysicsWorld::sweep(const btConvexShape& shape, vec3 from, vec3 to, const Collider* ignore, SweepHit& hit) {

@@ -52,6 +52,10 @@ public:
     // Every collider a sphere overlaps, in the order they were enabled.
     std::vector<Collider*> overlap_sphere(vec3 center, float radius, LayerMask mask = LayerMask::everything(),
                                           QueryTriggers triggers = QueryTriggers::use_global);
+    // Every collider a box (its centre, half its size, its turn) overlaps, in the order they were enabled.
+    std::vector<Collider*> overlap_box(vec3 center, vec3 half_extents, quat rotation,
+                                       LayerMask mask = LayerMask::everything(),
+                                       QueryTriggers triggers = QueryTriggers::use_global);
 
     void fixed_step(float dt) override;
 
@@ -84,6 +88,7 @@ public:
     struct Impl;
 
 private:
+    bool sees_triggers(QueryTriggers triggers) const;
     std::unique_ptr<Impl> impl_;
 };
 
