@@ -32,6 +32,8 @@ public:
     vec3 eye_position() const;
     vec3 eye_forward() const;
     vec3 body_position() const;
+    // How far the game's interaction ray reaches (0: no raycaster, the ray is not cut short).
+    float reach() const { return reach_; }
     Scene* scene() const { return scene_; }
     bool scene_changed() const;
 
@@ -42,6 +44,7 @@ private:
     Scene* scene_ = nullptr;
     GameObject* body_ = nullptr;
     GameObject* eye_ = nullptr;
+    float reach_ = 0;
     GameObject* joystick_ = nullptr;
     GameObject* look_field_ = nullptr;
     int walk_finger_ = -1, look_finger_ = -1;
