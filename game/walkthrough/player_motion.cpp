@@ -209,7 +209,7 @@ int PlayerControls::free_touch() const {
 
 bool PlayerControls::scene_changed() const { return ctx_.engine.scenes().active() != scene_; }
 
-std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal) {
+std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal, bool way_out) {
     Navigation& nav = scene.service<Navigation>();
     std::vector<vec3> corners;
     vec3 on_mesh;
@@ -217,7 +217,7 @@ std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal) {
     if (!nav.ensure_built() || !nav.sample_position(goal, 3, on_mesh) ||
         !nav.find_path(from, on_mesh, corners, complete) || corners.empty())
         return {goal};  // nothing to walk on: straight at it
-    if (complete || path_length(from, corners) > 0.3f) return corners;
+    if (complete || !way_out || path_length(from, corners) > 0.3f) return corners;
     // The player stands in a pocket the mesh leaves apart from the rest (a doorway it finds too
     // narrow, a corner behind a door), though a body fits through: the way out is the point of the
     // goal's part of the mesh nearest to where they stand, as the path from the goal's side ends.
@@ -225,9 +225,9 @@ std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal) {
     bool joined = false;
     if (!nav.find_path(on_mesh, from, back, joined) || back.empty() || path_length(from, {back.back()}) < 0.05f)
         return corners;
-    const vec3 way_out = back.back();
-    if (!nav.find_path(way_out, on_mesh, onward, joined)) return {way_out};
-    onward.insert(onward.begin(), way_out);
+    const vec3 exit = back.back();
+    if (!nav.find_path(exit, on_mesh, onward, joined)) return {exit};
+    onward.insert(onward.begin(), exit);
     return onward;
 }
 
@@ -365,12 +365,8 @@ bool look_at(ScriptContext& ctx, std::string& error) {
             // frame late): on a small target that can carry it just past the edge. Still on it,
             // done; past it, turn back.
             p.release();
-            ctx.run_frames(settle_frames);
-            if (p.scene_changed()) return true;
-            a = aim();
-            met = ray_meets(p);
-            if (met_target(met, a)) return true;
-            continue;
+            ctx.run_frames(1);
+            return true;
         }
         if (!p.turn(vec2(steps_for(a.yaw, gains.yaw), steps_for(a.pitch, gains.pitch)), error)) return false;
         ctx.run_frames(1);
@@ -402,7 +398,7 @@ bool story_took_over(ScriptContext& ctx, PlayerControls& p) {
 bool walk_path(ScriptContext& ctx, PlayerControls& p, GameObject& target, float reach, std::string& error) {
     const std::string& name = ctx.words[2];
     std::vector<vec3> corners;
-    auto plan = [&]() { corners = path_to(*p.scene(), p.body_position(), aim_point(target)); };
+    auto plan = [&]() { corners = path_to(*p.scene(), p.body_position(), aim_point(target), true); };
     // A story trigger that the game takes away as the player steps into it has been reached,
     // whatever the distance: the cut-scene it starts has the player's hands from then on.
     const Collider* volume = target.get_component_in_children<Collider>();

@@ -56,8 +56,10 @@ vec3 aim_point(const GameObject& target);
 // The object a command names, which must be shown for a player to go to it.
 GameObject* shown_target(ScriptContext& ctx, const std::string& name, std::string& error);
 // The corners of the way to `goal` on the navigation mesh from `from` (the first is where it
-// starts); straight at the goal where the scene has nothing to walk on.
-std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal);
+// starts); straight at the goal where the scene has nothing to walk on. With `way_out`, from a
+// pocket the mesh leaves apart from the goal's part it leads out first (a body on foot fits
+// through where the mesh keeps its distance from the walls; a wheelchair does not).
+std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal, bool way_out = false);
 // Its length on the ground.
 float path_length(vec3 from, const std::vector<vec3>& corners);
 // Headings in degrees about the vertical axis (0 along +z, 90 along +x), and their differences
