@@ -91,12 +91,10 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
     }
     const long budget = std::lround(line_budget / ctx.frame_dt);
     const Scene* scene = ctx.engine.scenes().active();
-    // The line on screen: its place in the conversation table and its text.
-    bool placed = false;
-    int id_dialog = 0, dialog_ke = 0;
     std::string line;
     long waited = 0;  // frames the current line has been on screen
     bool offered = false;
+    std::string now;  // the line on screen: conversation, line and text (one buffer for the whole run)
     for (;;) {
         // Frames may load the next scene: look the director up again each time.
         if (ctx.engine.scenes().active() != scene) return true;
@@ -107,13 +105,16 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
             error = "the game quit during the conversation";
             return false;
         }
-        const sc_isi_dialog* content = d->sc_Isi_Dialog;
-        const int id = content ? content->id_dialog : 0, ke = content ? content->dialog_ke : 0;
-        if ((content != nullptr) != placed || id != id_dialog || ke != dialog_ke || d->textToWrite != line) {
-            placed = content != nullptr;
-            id_dialog = id;
-            dialog_ke = ke;
-            line = d->textToWrite;
+        now.clear();
+        if (d->sc_Isi_Dialog) {
+            now += std::to_string(d->sc_Isi_Dialog->id_dialog);
+            now += '/';
+            now += std::to_string(d->sc_Isi_Dialog->dialog_ke);
+            now += '/';
+        }
+        now += d->textToWrite;
+        if (now != line) {
+            line = now;
             waited = 0;
             offered = false;
         }
