@@ -12,17 +12,12 @@
 //                                           runner between them (slow; the figures are not)
 //
 // Counters: frame_ms is the mean frame of the busiest second (the 60 frames in a row that cost the
-<<<<<<< HEAD
 // most), counting the game's frame alone (Engine::frame; runner_ms_per_frame is the walkthrough
 // runner's own work between two steady frames, such as planning a walk on the navigation mesh),
 // allocs_per_frame the game's own allocations in a steady frame (mean over the frames that
-// neither load a scene nor follow one within a second), runner_allocs_per_frame what the walkthrough
-=======
-// most), allocs_per_frame the game's own allocations in a steady frame (mean over the frames that
 // neither load a scene nor follow one within a second), allocating_frames the share of those frames
 // that allocate at all (a story event's frame: a line, a button, a state first played),
 // runner_allocs_per_frame what the walkthrough
->>>>>>> main
 // runner itself allocates between two such frames (reading its lines, testing its conditions: not
 // the game's), speed_x game seconds per wall second. Drawn, fps is over the first 20 s of each
 // scene's walkthrough (its camera path); the rest of the walkthrough plays undrawn.
@@ -149,13 +144,9 @@ const bool frames_watched = [] {
 }();
 
 struct Figures {
-<<<<<<< HEAD
     double busiest_ms = 0, mean_ms = 0, runner_ms = 0, allocs_per_frame = 0, runner_allocs_per_frame = 0, wall_s = 0,
            fps = 0;
-=======
-    double busiest_ms = 0, mean_ms = 0, allocs_per_frame = 0, runner_allocs_per_frame = 0, wall_s = 0, fps = 0;
     double allocating_frames = 0;  // the share of steady frames that allocate at all
->>>>>>> main
     long frames = 0;
 };
 
@@ -169,13 +160,8 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
         if (frames[i].changed_scene || i == 0)
             for (std::size_t j = i; j < std::min(frames.size(), i + 61); ++j) steady_frame[j] = false;
     }
-<<<<<<< HEAD
-    long steady_count = 0, steady_allocations = 0, steady_runner_allocations = 0, drawn = 0;
-    double steady_seconds = 0, steady_runner_seconds = 0, drawn_seconds = 0;
-=======
     long steady_count = 0, steady_allocations = 0, steady_runner_allocations = 0, drawn = 0, allocating = 0;
-    double steady_seconds = 0, drawn_seconds = 0;
->>>>>>> main
+    double steady_seconds = 0, steady_runner_seconds = 0, drawn_seconds = 0;
     for (const FrameRecord& r : frames)
         if (r.drawn) {
             ++drawn;
@@ -187,13 +173,9 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
             ++steady_count;
             steady_allocations += frames[i].allocations;
             steady_runner_allocations += frames[i].runner_allocations;
-<<<<<<< HEAD
+            if (frames[i].allocations > 0) ++allocating;
             steady_seconds += frames[i].game_seconds;
             steady_runner_seconds += frames[i].runner_seconds;
-=======
-            if (frames[i].allocations > 0) ++allocating;
-            steady_seconds += frames[i].seconds;
->>>>>>> main
         }
     if (steady_count > 0) {
         f.allocs_per_frame = double(steady_allocations) / double(steady_count);
