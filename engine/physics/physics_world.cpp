@@ -161,6 +161,7 @@ struct PhysicsWorld::Impl {
     };
     std::vector<ContactEvent> contact_events;
     std::vector<Component*> listening;
+    std::vector<ColliderEntry*> gathering_parts;  // a body's parts while the structure is checked
 
     explicit Impl(Scene& s) : scene(s) { world.setGravity(btVector3(0, -9.81f, 0)); }
 
@@ -427,11 +428,12 @@ struct PhysicsWorld::Impl {
             }
         }
         for (auto& b : bodies) {
-            std::vector<ColliderEntry*> parts;
+            std::vector<ColliderEntry*>& parts = gathering_parts;
+            parts.clear();
             for (auto& [serial, e] : colliders)
                 if (e->body == b->rb && !e->collider->is_trigger) parts.push_back(e.get());
             if (parts != b->parts) {
-                b->parts = std::move(parts);
+                b->parts.swap(parts);
                 b->dirty = true;
             }
         }
