@@ -2,6 +2,11 @@
 #include "engine/anim/animator_controller.h"
 #include "fuzz/fuzz_support.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    vid::fuzz::quiet_log();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vid::AnimatorController controller;
     std::string error;

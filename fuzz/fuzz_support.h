@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace vid::fuzz {
 
@@ -21,14 +22,28 @@ inline Engine& engine() {
     return *the;
 }
 
-inline std::string scratch_dir() {
-    static const std::string dir = [] {
-        const auto d = std::filesystem::temp_directory_path() / ("vidiru-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d.string();
+// In memory where the machine has it: the store syncs every write to disk, and a million inputs
+// would spend their time waiting on the disk rather than in the reader. Gone when the run ends.
+inline const std::string& scratch_dir() {
+    // Kept until the very end: the clean-up at exit still needs the name.
+    static const std::string* dir = [] {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path d = base / ("vidiru-fuzz-" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(*dir, ignored);
+        });
+        return new std::string(d.string());
     }();
-    return dir;
+    return *dir;
 }
+
+// The game's trace lines (a damaged store set aside, a refused file) would be written for every
+// input; the fuzzer's own report and the sanitizers' still go to stderr.
+inline void quiet_log() { log_to_file("/dev/null"); }
 
 inline void write_file(const std::string& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));

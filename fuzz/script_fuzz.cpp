@@ -1,5 +1,6 @@
-// Play scripts: every line runs, or the script stops naming the line; never a crash or a hang.
-// Each script gets a fresh game, as each test script does (a quit or a wipe must not carry over).
+// Play scripts as the runner reads them: lines, comments, quotes and words, the command names,
+// and every word as the value a command's parameter would take. Refused with the line, never a
+// crash, however long, deep or broken the text.
 #include <sstream>
 
 #include "engine/script/script_runner.h"
@@ -7,25 +8,38 @@
 
 namespace {
 
-// A script may honestly wait an hour of game time; here each input gets ten seconds of frames,
-// then the game quits, so the fuzzer spends its time on the commands rather than on waiting.
-constexpr long frames_per_input = 600;
-long frames_run = 0;
-
-const bool budget_watched = [] {
-    vid::register_script_frame_watch([](vid::ScriptContext& ctx) {
-        if (++frames_run >= frames_per_input) ctx.engine.request_quit();
-    });
-    return true;
-}();
+const char* const parameter_types[] = {"string", "int", "float", "bool", "vec3", "list"};
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    vid::fuzz::quiet_log();
+    vid::fuzz::engine();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    frames_run = 0;
-    vid::Engine engine(vid::EngineOptions{VIDIRU_CONTENT_DIR, "", vid::DeviceClass::Desktop, 1});
     std::istringstream in{std::string(vid::fuzz::as_text(data, size))};
+    std::vector<vid::ScriptLine> lines;
+    int error_line = 0;
+    std::string error;
+    vid::parse_script(in, lines, error_line, error);
     std::ostringstream out;
-    vid::run_script(engine, in, "fuzz.txt", out);
+    for (const vid::ScriptLine& line : lines) {
+        // What a command reads after its first words ("expect text Text_task == Chop off ...").
+        const vid::ScriptContext ctx{vid::fuzz::engine(), out, 1.0f / 60.0f, line.text, line.words};
+        for (std::size_t n = 0; n <= line.words.size(); ++n) ctx.rest_after(n);
+        for (std::size_t i = 1; i < line.words.size(); ++i) {
+            nlohmann::json value;
+            vid::script_value(line.words[i], parameter_types[i % std::size(parameter_types)], value, error);
+            double seconds;
+            vid::script_seconds(line.words[i], seconds);
+        }
+        const std::size_t op = vid::script_find_operator(line.words, 1);
+        if (op != std::string::npos && op > 1 && op + 1 < line.words.size()) {
+            bool holds;
+            vid::script_compare(line.words[op - 1], line.words[op], line.words[op + 1], holds, error);
+        }
+    }
     return 0;
 }

@@ -3,6 +3,12 @@
 #include "engine/store/store.h"
 #include "fuzz/fuzz_support.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    vid::fuzz::quiet_log();
+    vid::fuzz::scratch_dir();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string dir = vid::fuzz::scratch_dir() + "/store";
     std::filesystem::remove_all(dir);

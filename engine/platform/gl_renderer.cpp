@@ -60,30 +60,35 @@ GlRenderer::~GlRenderer() {
     free_target(pong_);
 }
 
+// Only what a frame of nothing but UI needs (the splash screen's first frame): the background and
+// the UI painter. The world's shaders and meshes follow in prepare_world.
 bool GlRenderer::init(const std::string& content_root, std::string& error) {
     ready_ = true;
-    struct Build {
-        GlProgram& program;
-        const char* vs;
-        const char* fs;
-    };
-    const Build builds[] = {{band_, shaders::band_vertex, shaders::band_fragment},
-                            {background_, shaders::far_vertex, shaders::background_fragment}};
-    for (auto& b : builds)
-        if (!b.program.build(b.vs, b.fs, error)) return false;
-    // The way to the screen for a target without depth; the effects are built when first seen.
-    if (!effect_program(Effect::copy, true)) {
-        error = "the full-screen copy did not build";
+    if (!background_.build(shaders::far_vertex, shaders::background_fragment, error)) return false;
+    textures_ = std::make_unique<GlTextures>(content_root);
+    ui_ = std::make_unique<UiPainter>(*textures_);
+    if (!ui_->init(error)) return false;
+    glGenVertexArrays(1, &empty_vao_);
+    return true;
+}
+
+bool GlRenderer::prepare_world(std::string& error) {
+    if (world_prepared_) {
+        error = world_error_;
+        return world_error_.empty();
+    }
+    world_prepared_ = true;
+    if (!band_.build(shaders::band_vertex, shaders::band_fragment, world_error_)) {
+        error = world_error_;
         return false;
     }
     // A plain surface, and the one with every part of the shader in it; the rest are built when
     // first seen.
-    if (!surface(true, false, false, 0, error) || !surface(true, true, true, FrameView::max_point_lights, error))
+    if (!surface(true, false, false, 0, world_error_) ||
+        !surface(true, true, true, FrameView::max_point_lights, world_error_)) {
+        error = world_error_;
         return false;
-
-    textures_ = std::make_unique<GlTextures>(content_root);
-    ui_ = std::make_unique<UiPainter>(*textures_);
-    if (!ui_->init(error)) return false;
+    }
 
     for (int s = 0; s < shape_count; ++s) {
         const ShapeMesh shape = build_shape_mesh(Shape(s));
@@ -118,7 +123,6 @@ bool GlRenderer::init(const std::string& content_root, std::string& error) {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BandVertex), (void*)offsetof(BandVertex, color));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(BandVertex), (void*)offsetof(BandVertex, uv));
-    glGenVertexArrays(1, &empty_vao_);
     glBindVertexArray(0);
     return true;
 }
@@ -155,9 +159,9 @@ void GlRenderer::resize(ivec2 size) {
     free_target(scene_target_);
     free_target(ping_);
     free_target(pong_);
+    // The effects' two pictures are made when a camera first has effects: a frame without them
+    // never touches their memory.
     make_target(scene_target_, true);
-    make_target(ping_, false);
-    make_target(pong_, false);
 }
 
 namespace {
@@ -179,12 +183,21 @@ void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time)
         build_frame_view(*scene, vec2(size), view_);
     else
         view_.clear();
+    const bool world =
+        !view_.opaque.empty() || !view_.transparent.empty() || !view_.bands.empty() || !view_.effects.empty();
+    std::string error;
+    if (world && !prepare_world(error)) {
+        if (!world_error_logged_) log("the renderer cannot draw the world: ", error);
+        world_error_logged_ = true;
+        view_.clear();
+    }
+    const Color bg = view_.camera ? view_.background : Color{0, 0, 0, 1};
 
     // An effect that is off, or a material that is no effect, copies the picture unchanged: a
     // pass that changes nothing is not drawn.
     passes_.clear();
     for (const Material* m : view_.effects) {
-        const Effect e = !m                          ? Effect::copy
+        const Effect e = !m                         ? Effect::copy
                          : m->shader == "lines"     ? Effect::lines
                          : m->shader == "posterize" ? Effect::posterize
                          : m->shader == "rgb_shift" ? Effect::rgb_shift
@@ -194,7 +207,15 @@ void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time)
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
-    if (passes_.empty() && bound_target_has_depth(target)) {
+    if (!world && bg.r == 0 && bg.g == 0 && bg.b == 0) {
+        // Nothing of the world on a black background (the splash screen, a cut to black): the
+        // picture is black, vignette and all, so it is cleared to that at once.
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (passes_.empty() && bound_target_has_depth(target)) {
         draw_world(size, true);
     } else {
         if (passes_.empty()) passes_.push_back({Effect::copy, nullptr});
@@ -216,12 +237,19 @@ void GlRenderer::draw_world(ivec2 size, bool on_screen) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!view_.camera) return;
+    screen_scale_ = 1.0f / vec2(size);
+    const bool things = !view_.opaque.empty() || !view_.transparent.empty() || !view_.bands.empty();
+    if (!things) {
+        // Into a picture the clear colour is all there is; on the screen, darkened at the corners.
+        if (on_screen) draw_background();
+        glDepthMask(GL_TRUE);
+        return;
+    }
 
     ++frame_;
     // On the screen the picture stays opaque whatever the surfaces' alpha, as the full-screen
     // pass left it when there was one.
     if (on_screen) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    screen_scale_ = 1.0f / vec2(size);
     band_.use();
     band_.set("u_fog_color", vec3(view_.fog_color.r, view_.fog_color.g, view_.fog_color.b));
     band_.set("u_fog_k", fog_k());
@@ -409,6 +437,10 @@ GlProgram* GlRenderer::effect_program(Effect effect, bool on_screen) {
 // The passes in order, each reading the last one's picture; the last draws on `target`.
 void GlRenderer::run_effects(ivec2 size, float time, GLuint target) {
     GLuint source = scene_target_.color;
+    if (!ping_.framebuffer && passes_.size() > 1) {
+        make_target(ping_, false);
+        make_target(pong_, false);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

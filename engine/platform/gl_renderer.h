@@ -26,8 +26,12 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Needs a current GL 3.3 context. False with a message when a shader does not build.
+    // Needs a current GL 3.3 context. False with a message when a shader does not build. Makes
+    // only what a frame of UI alone needs; the world's shaders and meshes are made by
+    // prepare_world, or by the first frame that shows any of the world.
     bool init(const std::string& content_root, std::string& error);
+    // False with the message when one of the world's shaders does not build (again on every call).
+    bool prepare_world(std::string& error);
     // Draws `scene` (none: black) into the framebuffer `target` of `size` pixels. `time` drives
     // the animated effects. A target with a depth buffer is drawn on directly; one without costs a
     // full-screen copy.
@@ -82,8 +86,10 @@ private:
     ivec2 size_{0};
     float time_ = 0;
     vec2 screen_scale_{1};  // one over the size drawn at
-    float vignette_ = 0;  // how dark the corners of what is drawn now get: 0 into a picture
+    float vignette_ = 0;    // how dark the corners of what is drawn now get: 0 into a picture
     bool ready_ = false;
+    bool world_prepared_ = false, world_error_logged_ = false;
+    std::string world_error_;
     Target scene_target_, ping_, pong_;
 };
 

@@ -18,12 +18,12 @@ namespace vid::shaders {
 // (no full-screen pass at all), else by the last effect. The colour is first held to what a
 // picture can store, as it would be before a pass read it back. `u_vignette` is 0 into a picture
 // the effects read, which leaves the colour as it is.
-#define VID_VIGNETTE                                                                           \
-    "uniform vec2 u_screen_scale;\n" /* one over the picture's size in pixels */               \
-    "uniform float u_vignette;\n"                                                              \
-    "vec3 vignette(vec3 c) {\n"                                                                \
-    "    float d = length(gl_FragCoord.xy * u_screen_scale - vec2(0.5)) * 1.414;\n"            \
-    "    return clamp(c, 0.0, 1.0) * (1.0 - u_vignette * smoothstep(0.45, 1.0, d));\n"         \
+#define VID_VIGNETTE                                                                   \
+    "uniform vec2 u_screen_scale;\n" /* one over the picture's size in pixels */       \
+    "uniform float u_vignette;\n"                                                      \
+    "vec3 vignette(vec3 c) {\n"                                                        \
+    "    float d = length(gl_FragCoord.xy * u_screen_scale - vec2(0.5)) * 1.414;\n"    \
+    "    return clamp(c, 0.0, 1.0) * (1.0 - u_vignette * smoothstep(0.45, 1.0, d));\n" \
     "}\n"
 
 const char* const surface_vertex = R"(#version 330 core
@@ -195,15 +195,15 @@ void main() { frag_color = vec4(vignette(u_color), 1.0); }
 // reads its own texel, unfiltered; only the RGB shift's moved reads need the filter. Each ends in
 // `finish`: the last effect of a camera draws on the screen (ON_SCREEN defined), darkening the
 // corners and leaving the picture opaque; one before it hands its picture on unchanged.
-#define VID_EFFECT_FINISH                                             \
-    VID_VIGNETTE                                                      \
-    "out vec4 frag_color;\n"                                          \
-    "void finish(vec4 c) {\n"                                         \
-    "#ifdef ON_SCREEN\n"                                              \
-    "    frag_color = vec4(vignette(c.rgb), 1.0);\n"               \
-    "#else\n"                                                         \
-    "    frag_color = c;\n"                                           \
-    "#endif\n"                                                        \
+#define VID_EFFECT_FINISH                            \
+    VID_VIGNETTE                                     \
+    "out vec4 frag_color;\n"                         \
+    "void finish(vec4 c) {\n"                        \
+    "#ifdef ON_SCREEN\n"                             \
+    "    frag_color = vec4(vignette(c.rgb), 1.0);\n" \
+    "#else\n"                                        \
+    "    frag_color = c;\n"                          \
+    "#endif\n"                                       \
     "}\n"
 
 // A plain copy: what a camera's picture goes through to the screen when it has no effects to

@@ -30,6 +30,10 @@ std::vector<ScriptFrameWatch>& frame_watches() {
     static std::vector<ScriptFrameWatch> list;
     return list;
 }
+std::vector<ScriptFrameWatch>& frame_start_watches() {
+    static std::vector<ScriptFrameWatch> list;
+    return list;
+}
 std::vector<ScriptLineWatch>& line_watches() {
     static std::vector<ScriptLineWatch> list;
     return list;
@@ -98,7 +102,7 @@ int nesting_depth(const std::string& text) {
 }
 
 // A script word as the JSON value a parameter of `type` takes.
-bool word_value(const std::string& word, const std::string& type, Json& out, std::string& error) {
+bool word_value_of(const std::string& word, const std::string& type, Json& out, std::string& error) {
     if (type == "string" || type == "object" || type == "component") {
         out = word;
         return true;
@@ -281,7 +285,7 @@ bool builtin_commands_registered = [] {
         }
         std::vector<Json> args(ctx.words.size() - 2);
         for (std::size_t i = 2; i < ctx.words.size(); ++i)
-            if (!word_value(ctx.words[i], i - 2 < op->params.size() ? op->params[i - 2] : "", args[i - 2], error))
+            if (!word_value_of(ctx.words[i], i - 2 < op->params.size() ? op->params[i - 2] : "", args[i - 2], error))
                 return false;
         return op->call(*c, args, SceneResolver(c->scene()), error);
     });
@@ -303,7 +307,7 @@ bool builtin_commands_registered = [] {
         Json value;
         if (f->type_name == "string")
             value = ctx.rest_after(2);
-        else if (!word_value(ctx.rest_after(2), f->type_name, value, error))
+        else if (!word_value_of(ctx.rest_after(2), f->type_name, value, error))
             return false;
         return f->set(*c, value, SceneResolver(c->scene()), error);
     });
@@ -477,6 +481,7 @@ bool script_args(const std::vector<std::string>& args, std::size_t count, const 
     return false;
 }
 void register_script_frame_watch(ScriptFrameWatch watch) { frame_watches().push_back(std::move(watch)); }
+void register_script_frame_start_watch(ScriptFrameWatch watch) { frame_start_watches().push_back(std::move(watch)); }
 void register_script_line_watch(ScriptLineWatch watch) { line_watches().push_back(std::move(watch)); }
 
 bool script_print_value(ScriptContext& ctx, const std::vector<std::string>& words, std::string& value,
@@ -537,6 +542,7 @@ std::string ScriptContext::rest_after(std::size_t n) const {
 
 void ScriptContext::run_frames(long n) {
     for (long i = 0; i < n && !engine.quit_requested(); ++i) {
+        for (auto& watch : frame_start_watches()) watch(*this);
         engine.frame(frame_dt);
         for (auto& watch : frame_watches()) watch(*this);
     }
@@ -646,8 +652,53 @@ std::string strip_comment(std::string text) {
 
 }  // namespace
 
+bool ScriptReader::next(ScriptLine& line, std::string& error) {
+    std::string raw;
+    for (;;) {
+        const LineRead got = read_line(in_, raw);
+        if (got == LineRead::End) {
+            if (in_.bad()) error = "the script cannot be read past this line";
+            return false;
+        }
+        ++number_;
+        if (got == LineRead::TooLong) {
+            error = "the line is longer than " + std::to_string(max_line_length) + " characters";
+            return false;
+        }
+        // A file saved with a byte-order mark starts with one; it is not part of the command.
+        if (number_ == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
+        line.text = trim(strip_comment(raw));
+        if (line.text.empty()) continue;
+        line.number = number_;
+        line.words = split_words(line.text);
+        return true;
+    }
+}
+
+bool script_value(const std::string& word, const std::string& type, Json& out, std::string& error) {
+    return word_value_of(word, type, out, error);
+}
+
+bool script_command_known(const std::string& name) { return commands().count(name) != 0; }
+
+bool parse_script(std::istream& in, std::vector<ScriptLine>& lines, int& error_line, std::string& error) {
+    ScriptReader reader(in);
+    ScriptLine line;
+    while (reader.next(line, error)) {
+        if (!script_command_known(line.words[0])) {
+            error_line = line.number;
+            error = "unknown command \"" + line.words[0] + "\"";
+            return false;
+        }
+        lines.push_back(line);
+    }
+    error_line = reader.number();
+    return error.empty();
+}
+
 int run_script(Engine& engine, std::istream& in, const std::string& label, std::ostream& out, float frame_dt) {
-    std::string line;
+    ScriptReader reader(in);
+    ScriptLine line;
     int number = 0;
     int quit_at = 0;  // the line during which the game quit
     auto fail = [&](const std::string& text, const std::string& error) {
@@ -680,17 +731,11 @@ int run_script(Engine& engine, std::istream& in, const std::string& label, std::
         return fail(refused_text, "scene \"" + r.scene + "\" cannot be played: " + r.error +
                                       "\n  (a script that means it checks with \"expect refused == " + r.scene + "\")");
     };
-    for (;;) {
-        const LineRead got = read_line(in, line);
-        if (got == LineRead::End) break;
-        ++number;
-        if (got == LineRead::TooLong)
-            return fail("", "the line is longer than " + std::to_string(max_line_length) + " characters");
-        // A file saved with a byte-order mark starts with one; it is not part of the command.
-        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        const std::string text = trim(strip_comment(line));
-        if (text.empty()) continue;
-        ScriptContext ctx{engine, out, frame_dt, text, split_words(text)};
+    std::string read_error;
+    while (reader.next(line, read_error)) {
+        number = line.number;
+        const std::string& text = line.text;
+        ScriptContext ctx{engine, out, frame_dt, text, std::move(line.words)};
         // Once the game has quit nothing more can run: a script that means to end there says
         // "expect quit", anything else after the quit is a failure, not lines quietly skipped.
         if (engine.quit_requested() && !(ctx.words.size() == 2 && ctx.words[0] == "expect" && ctx.words[1] == "quit"))
@@ -709,7 +754,10 @@ int run_script(Engine& engine, std::istream& in, const std::string& label, std::
         note_refusals(text);
         return fail(text, error);
     }
-    if (in.bad()) return fail("", "the script cannot be read past this line");
+    if (!read_error.empty()) {
+        number = reader.number();
+        return fail("", read_error);
+    }
     if (refusals_checked < refusals.size()) return unchecked_refusal();
     return 0;
 }

@@ -44,10 +44,43 @@ void register_script_print(const std::string& kind, ScriptPrinter printer);
 // listens here).
 using ScriptFrameWatch = std::function<void(ScriptContext&)>;
 void register_script_frame_watch(ScriptFrameWatch watch);
+// Runs just before each such frame: with the watch above it brackets the game's own frame, apart
+// from the script's work between frames (the story benchmark counts the two apart).
+void register_script_frame_start_watch(ScriptFrameWatch watch);
 // Runs before each command line of a script, with that line and its number in the file (the
 // restless player of "--monkey" acts here, between the lines of a walkthrough).
 using ScriptLineWatch = std::function<void(ScriptContext&, int line_number)>;
 void register_script_line_watch(ScriptLineWatch watch);
+
+// One command line of a script as the runner reads it.
+struct ScriptLine {
+    int number = 0;                  // in the file, from 1
+    std::string text;                // as written, without its comment and outer spaces
+    std::vector<std::string> words;  // its words (quotes group words), the command first; never empty
+};
+
+// Reads a script's command lines one at a time: blank lines and comments ('#' outside quotes,
+// at the start or after a space) are skipped, and a byte-order mark at the very start is dropped.
+class ScriptReader {
+public:
+    explicit ScriptReader(std::istream& in) : in_(in) {}
+    // The next command line; false at the end, or with `error` set for a line that cannot be
+    // read (longer than 64 KiB, or the stream failed): `number()` is that line.
+    bool next(ScriptLine& line, std::string& error);
+    int number() const { return number_; }
+
+private:
+    std::istream& in_;
+    int number_ = 0;
+};
+
+bool script_command_known(const std::string& name);
+// Reads a whole script without running it: every line readable and every command one the game
+// knows. False with the line and the reason otherwise.
+bool parse_script(std::istream& in, std::vector<ScriptLine>& lines, int& error_line, std::string& error);
+// A command's word as the value of a parameter of `type` ("string", "int", "float", a list...):
+// numbers and true/false as themselves, JSON as parsed, anything else as text.
+bool script_value(const std::string& word, const std::string& type, nlohmann::json& out, std::string& error);
 
 // Runs the script; 0 when every line ran, 1 on a failed expect, an error or a line that could
 // not run because the game had quit (a script that means to quit ends with "expect quit"),

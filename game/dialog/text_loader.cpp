@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -19,10 +20,24 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A file as read; the parsed document is shared, so a loader holding every file copies cheaply.
 struct TextFile {
     std::string path;
-    JsonDoc doc;
+    std::shared_ptr<const JsonDoc> doc;
 };
+
+// "LINE: what went wrong" from the parser, as the file's error.
+TextFile parse_text_file(std::string path, const std::string& text) {
+    auto doc = std::make_shared<JsonDoc>();
+    std::string error;
+    if (!parse_json_with_lines(text, *doc, error)) {
+        int line = 0;
+        std::sscanf(error.c_str(), "%d", &line);
+        const auto colon = error.find(": ");
+        throw TextFileError(std::move(path), line, colon == std::string::npos ? error : error.substr(colon + 2));
+    }
+    return {std::move(path), std::move(doc)};
+}
 
 bool blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
@@ -36,6 +51,11 @@ public:
     explicit TextLoader(std::string dir) : dir_(std::move(dir)) {}
 
     TextTables run() {
+        read_all();
+        return std::move(out_);
+    }
+
+    void read_all() {
         structure_ = read("structure.json", nullptr, "");
         read_languages();
         read_labels();
@@ -45,33 +65,70 @@ public:
         read_extra();
         for (int lang = 0; lang < language_count; ++lang) read_language(lang);
         check_shared_texts();
-        return std::move(out_);
+    }
+
+    // One file's new text in place of what was read for it. Structure.json shapes everything
+    // else, so a new one is read with all the language files again (parsed once, checked anew);
+    // a language file is read against the rest as they stand.
+    void recheck(const std::string& name, const std::string& text) const {
+        TextFile f = parse_text_file((std::filesystem::path(dir_) / name).string(), text);
+        if (name == "structure.json") {
+            TextLoader fresh(dir_);
+            fresh.given_ = given_;
+            fresh.given_[name] = std::move(f);
+            fresh.read_all();
+            return;
+        }
+        int lang = 0;
+        while (lang < language_count && out_.files_[lang] != name) ++lang;
+        if (lang == language_count) throw TextFileError(f.path, 0, "structure.json lists no such file");
+        TextLoader next(*this);
+        next.given_[name] = std::move(f);
+        next.read_language(lang);
+        // A language not shipped reads the English words, which may be the ones that changed.
+        for (int other = 0; other < language_count; ++other)
+            if (!next.out_.shipped_[other]) next.fill_from_english(other);
+        next.check_shared_texts();
+    }
+
+    // Every file read, for reading them again from memory.
+    void keep_files() {
+        given_["structure.json"] = structure_;
+        for (int lang = 0; lang < language_count; ++lang)
+            if (out_.shipped_[lang]) given_[out_.files_[lang]] = files_[lang];
+    }
+
+    std::vector<std::string> file_names() const {
+        std::vector<std::string> names;
+        for (const auto& [name, file] : given_) names.push_back(name);
+        return names;
     }
 
 private:
     [[noreturn]] void fail(const TextFile& f, const std::string& pointer, const std::string& message) const {
-        throw TextFileError(f.path, f.doc.line_of(pointer), message);
+        throw TextFileError(f.path, f.doc->line_of(pointer), message);
     }
 
     TextFile read(const std::string& name, const TextFile* listed_in, const std::string& listed_at) {
-        TextFile f{(std::filesystem::path(dir_) / name).string(), {}};
-        std::ifstream in(f.path, std::ios::binary);
+        const std::string path = (std::filesystem::path(dir_) / name).string();
+        if (auto given = given_.find(name); given != given_.end()) return checked_object(given->second);
+        std::ifstream in(path, std::ios::binary);
         if (!in) {
             if (listed_in) fail(*listed_in, listed_at, name + " is required but cannot be opened");
-            throw TextFileError(f.path, 0, "cannot be opened");
+            throw TextFileError(path, 0, "cannot be opened");
         }
         std::stringstream text;
         text << in.rdbuf();
-        std::string error;
-        if (!parse_json_with_lines(text.str(), f.doc, error)) {
-            // The parser's message reads "LINE: what went wrong".
-            int line = 0;
-            std::sscanf(error.c_str(), "%d", &line);
-            const auto colon = error.find(": ");
-            throw TextFileError(f.path, line, colon == std::string::npos ? error : error.substr(colon + 2));
-        }
-        if (!f.doc.root.is_object()) fail(f, "", "expected an object");
+        return checked_object(parse_text_file(path, text.str()));
+    }
+
+    TextFile checked_object(TextFile f) const {
+        if (!f.doc->root.is_object()) fail(f, "", "expected an object");
         return f;
+    }
+
+    bool present(const std::string& name) const {
+        return given_.count(name) || std::filesystem::exists(std::filesystem::path(dir_) / name);
     }
 
     // --- typed access that names the file and line of whatever is wrong ---
@@ -109,7 +166,7 @@ private:
     // --- structure.json ---
 
     void read_languages() {
-        const Json& root = structure_.doc.root;
+        const Json& root = structure_.doc->root;
         only(structure_, root, "", {"about", "languages", "speaker_labels", "conversations", "ui", "quiz", "extra"});
         const Json& list = array(structure_, at(structure_, root, "", "languages"), "/languages");
         if (list.size() != language_count) fail(structure_, "/languages", "expected the 7 languages");
@@ -138,7 +195,7 @@ private:
 
     void read_labels() {
         const std::string base = "/speaker_labels";
-        const Json& labels = object(structure_, at(structure_, structure_.doc.root, "", "speaker_labels"), base);
+        const Json& labels = object(structure_, at(structure_, structure_.doc->root, "", "speaker_labels"), base);
         for (auto it = labels.begin(); it != labels.end(); ++it)
             if (!is_speaker_key(it.key()))
                 fail(structure_, ptr(base, it.key()), "unknown speaker key \"" + it.key() + "\"");
@@ -155,7 +212,7 @@ private:
 
     void read_conversations() {
         const Json& list =
-            array(structure_, at(structure_, structure_.doc.root, "", "conversations"), "/conversations");
+            array(structure_, at(structure_, structure_.doc->root, "", "conversations"), "/conversations");
         if (list.size() != conversation_shapes.size())
             fail(structure_, "/conversations",
                  "expected " + std::to_string(conversation_shapes.size()) + " conversations");
@@ -231,7 +288,7 @@ private:
     }
 
     void read_ui_shape() {
-        const Json& list = array(structure_, at(structure_, structure_.doc.root, "", "ui"), "/ui");
+        const Json& list = array(structure_, at(structure_, structure_.doc->root, "", "ui"), "/ui");
         if (list.size() != ui_text_count) fail(structure_, "/ui", "expected the 43 UI texts");
         for (std::size_t i = 0; i < list.size(); ++i) {
             const std::string p = ptr("/ui", i);
@@ -255,7 +312,7 @@ private:
 
     void read_quiz_shape() {
         const std::string base = "/quiz";
-        const Json& quiz = object(structure_, at(structure_, structure_.doc.root, "", "quiz"), base);
+        const Json& quiz = object(structure_, at(structure_, structure_.doc->root, "", "quiz"), base);
         only(structure_, quiz, base, {"instruction", "questions"});
         const Json& instr = object(structure_, at(structure_, quiz, base, "instruction"), ptr(base, "instruction"));
         for (int lang = 0; lang < language_count; ++lang) {
@@ -291,7 +348,7 @@ private:
 
     void read_extra() {
         const std::string base = "/extra";
-        const Json& extra = object(structure_, at(structure_, structure_.doc.root, "", "extra"), base);
+        const Json& extra = object(structure_, at(structure_, structure_.doc->root, "", "extra"), base);
         for (auto it = extra.begin(); it != extra.end(); ++it) {
             const std::string p = ptr(base, it.key());
             const Json& per = object(structure_, it.value(), p);
@@ -314,14 +371,13 @@ private:
 
     void read_language(int lang) {
         const std::string listed_at = "/languages/" + std::to_string(lang) + "/file";
-        const std::string path = (std::filesystem::path(dir_) / out_.files_[lang]).string();
-        if (!std::filesystem::exists(path)) {
+        if (!present(out_.files_[lang])) {
             if (out_.required_[lang]) read(out_.files_[lang], &structure_, listed_at);
             fill_from_english(lang);
             return;
         }
         TextFile f = read(out_.files_[lang], &structure_, listed_at);
-        const Json& root = f.doc.root;
+        const Json& root = f.doc->root;
         const char* texts = language_has_own_lines(lang) ? "lines" : "translations";
         only(f, root, "", {"language", texts, "ui", "quiz"});
         if (text(f, at(f, root, "", "language"), "/language") != language_codes[lang])
@@ -344,7 +400,7 @@ private:
     }
 
     void read_own_lines(const TextFile& f, int lang) {
-        const Json& list = array(f, at(f, f.doc.root, "", "lines"), "/lines");
+        const Json& list = array(f, at(f, f.doc->root, "", "lines"), "/lines");
         for (std::size_t n = 0; n < line_order_.size(); ++n) {
             const std::string& key = line_order_[n];
             if (n >= list.size())
@@ -369,7 +425,7 @@ private:
     }
 
     void read_translations(const TextFile& f, int lang) {
-        const Json& list = array(f, at(f, f.doc.root, "", "translations"), "/translations");
+        const Json& list = array(f, at(f, f.doc->root, "", "translations"), "/translations");
         auto& array_out = out_.translations_[lang];
         array_out.assign(translation_array_size, std::string());
         for (int index = 1; index <= translation_count; ++index) {
@@ -399,7 +455,7 @@ private:
     }
 
     void read_ui(const TextFile& f, int lang) {
-        const Json& ui = object(f, at(f, f.doc.root, "", "ui"), "/ui");
+        const Json& ui = object(f, at(f, f.doc->root, "", "ui"), "/ui");
         for (auto it = ui.begin(); it != ui.end(); ++it) {
             const std::string& key = it.key();
             int id = 0;
@@ -427,7 +483,7 @@ private:
     }
 
     void read_quiz(const TextFile& f, int lang) {
-        const Json& quiz = object(f, at(f, f.doc.root, "", "quiz"), "/quiz");
+        const Json& quiz = object(f, at(f, f.doc->root, "", "quiz"), "/quiz");
         only(f, quiz, "/quiz", {"instruction", "questions"});
         QuizSheet& sheet = out_.quiz_[lang];
         sheet.instruction = text(f, at(f, quiz, "/quiz", "instruction"), "/quiz/instruction");
@@ -487,6 +543,7 @@ private:
     }
 
     std::string dir_;
+    std::map<std::string, TextFile> given_;  // files read from memory instead of the folder
     TextFile structure_;
     TextTables out_;
     std::array<TextFile, language_count> files_;
@@ -500,5 +557,16 @@ private:
 };
 
 TextTables TextTables::load(const std::string& dir) { return TextLoader(dir).run(); }
+
+TextFileCheck::TextFileCheck(const std::string& dir) : loaded_(std::make_unique<TextLoader>(dir)) {
+    loaded_->read_all();
+    loaded_->keep_files();
+}
+
+TextFileCheck::~TextFileCheck() = default;
+
+std::vector<std::string> TextFileCheck::files() const { return loaded_->file_names(); }
+
+void TextFileCheck::check(const std::string& name, const std::string& text) const { loaded_->recheck(name, text); }
 
 }  // namespace vid

@@ -4,6 +4,7 @@
 // translator works on one file. A missing or broken file is refused with its name and line.
 #include <array>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "game/dialog/text_shape.h"
 
 namespace vid {
+
+class TextLoader;
 
 class TextFileError : public std::runtime_error {
 public:
@@ -61,8 +64,9 @@ public:
     // The caller's own text (languages 0 to 3, ids 42 and 43 only 0 to 2), or null.
     const std::string* caller_text(int language, int id) const;
     // The label shown for a speaker key. Above language 6 the player's four story names keep
-    // their English labels and every other key shows itself.
-    std::string speaker_label(const std::string& key, int language) const;
+    // their English labels and every other key shows itself (the result is then `key`: keep it
+    // alive while the label is used).
+    const std::string& speaker_label(const std::string& key, int language) const;
     // The homework sheet of a language 0..6, or null.
     const QuizSheet* quiz(int language) const;
     // A text outside the UI text table ("several_hours_later", "comment_rant"), or null.
@@ -84,6 +88,22 @@ private:
     std::array<bool, language_count> shipped_{};
     std::array<bool, language_count> required_{};
     std::array<std::string, language_count> files_;
+};
+
+// Every text file read and checked once, then one file's new text tried against the others as
+// they were read: what a whole load would say with only that file changed, without reading the
+// rest again (a translator trying a file, the fuzzer).
+class TextFileCheck {
+public:
+    explicit TextFileCheck(const std::string& dir);  // throws TextFileError as load does
+    ~TextFileCheck();
+    // structure.json and the language files read, sorted by name.
+    std::vector<std::string> files() const;
+    // Throws the TextFileError a load of the folder would, with `text` in place of file `name`.
+    void check(const std::string& name, const std::string& text) const;
+
+private:
+    std::unique_ptr<TextLoader> loaded_;
 };
 
 // The game's tables, read from the content root on first use (the game asks for them at start,

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
+#include <system_error>
+#include <vector>
 
 namespace vid::test {
 
@@ -17,6 +20,36 @@ Scene* TestEngine::load_text(const std::string& json, const std::string& name) {
     return ok ? engine.scenes().active() : nullptr;
 }
 
+namespace {
+
+// Every directory a test asked for is removed when the test program ends, so thousands of runs leave
+// nothing behind in the temporary folder. A test that crashes leaves its directory for a look.
+class TempDirs {
+public:
+    ~TempDirs() {
+        for (const auto& dir : dirs_) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    }
+
+    void keep(std::filesystem::path dir) {
+        const std::lock_guard lock(mutex_);
+        dirs_.push_back(std::move(dir));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::filesystem::path> dirs_;
+};
+
+TempDirs& temp_dirs() {
+    static TempDirs dirs;
+    return dirs;
+}
+
+}  // namespace
+
 std::string temp_dir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
@@ -25,6 +58,7 @@ std::string temp_dir() {
     const auto dir =
         std::filesystem::temp_directory_path() / ("vidiru-" + name + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
+    temp_dirs().keep(dir);
     return dir.string();
 }
 

@@ -1,7 +1,9 @@
 // The shipped text files and the rules of their lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "game/dialog/text_tables.h"
 #include "tests/game/dialog/text_fixture.h"
@@ -230,11 +232,13 @@ TEST(TextFiles, MissingTranslationIndexIsRefusedWithFileAndLine) {
     expect_refused(copy.dir().string(), "es.json", test::line_of(es.dump(2), "\"index\": 199,") - 1, "422 are needed");
 }
 
-TEST(TextFiles, BrokenFilesAreRefusedWithFileAndLine) {
-    struct Case {
-        std::string file, from, to, needle_after, message;
-    };
-    const std::vector<Case> cases = {
+struct BrokenFile {
+    std::string file, from, to, needle_after, message;
+};
+
+// One change to one shipped file each, and what the load says about it.
+const std::vector<BrokenFile>& broken_files() {
+    static const std::vector<BrokenFile> cases = {
         {"en.json",
          "    {\"line\": \"17.0\", \"speaker\": \"The Davide Voda:\", \"text\": \"Good. The legs remember how to stand.\"},\n",
          "", "\"line\": \"17.1\"", "line 17.0 is missing"},
@@ -258,7 +262,11 @@ TEST(TextFiles, BrokenFilesAreRefusedWithFileAndLine) {
          "\"file\": \"fr.json\", \"texts\": \"translations\", \"required\": true", "\"fr.json\"",
          "fr.json is required"},
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+TEST(TextFiles, BrokenFilesAreRefusedWithFileAndLine) {
+    for (const BrokenFile& c : broken_files()) {
         SCOPED_TRACE(c.message);
         TextCopy copy;
         if (c.file == "structure.json" && c.message == "fr.json is required" &&
@@ -269,6 +277,43 @@ TEST(TextFiles, BrokenFilesAreRefusedWithFileAndLine) {
         const int line = test::line_of(copy.read(c.file), c.needle_after);
         ASSERT_GT(line, 0);
         expect_refused(copy.dir().string(), c.file, line, c.message);
+    }
+}
+
+// Trying one changed file against the others read once says what a whole load of the folder
+// with that file changed says: the same file, line and words, or nothing.
+TEST(TextFiles, OneFileCheckedAgainstTheRestIsRefusedAsInAWholeLoad) {
+    const TextFileCheck check(shipped_dir);
+    std::vector<std::string> shipped;
+    for (const auto& e : std::filesystem::directory_iterator(shipped_dir))
+        if (e.path().extension() == ".json") shipped.push_back(e.path().filename().string());
+    std::sort(shipped.begin(), shipped.end());
+    EXPECT_EQ(check.files(), shipped);
+    TextCopy unchanged;
+    for (const std::string& file : shipped) EXPECT_NO_THROW(check.check(file, unchanged.read(file))) << file;
+
+    // A reason and where it stands, with the folder left out (the two read different folders).
+    auto refusal = [](const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const TextFileError& e) {
+            const std::string what = e.what();
+            return std::filesystem::path(e.file).filename().string() + ":" + std::to_string(e.line) +
+                   what.substr(e.file.size() + (e.line > 0 ? 1 + std::to_string(e.line).size() : 0));
+        }
+        return std::string("loaded");
+    };
+    std::vector<BrokenFile> cases = broken_files();
+    // A change in one file that another file must follow is reported in the other file.
+    cases.push_back({"en.json", "\"text\": \"Vidiru!\"", "\"text\": \"Vidiru?\"", "", ""});
+    for (const BrokenFile& c : cases) {
+        if (c.message == "fr.json is required") continue;  // a file taken away, not a file changed
+        SCOPED_TRACE(c.file + ": " + c.from);
+        TextCopy copy;
+        copy.replace(c.file, c.from, c.to);
+        const std::string whole = refusal([&] { TextTables::load(copy.dir().string()); });
+        EXPECT_NE(whole, "loaded");
+        EXPECT_EQ(refusal([&] { check.check(c.file, copy.read(c.file)); }), whole);
     }
 }
 
