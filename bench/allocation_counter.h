@@ -7,12 +7,15 @@
 
 namespace {
 std::atomic<long> allocations{0};
-}
+// Called on every allocation while set (the story benchmark's --trace-allocations records stacks here).
+void (*allocation_watch)() = nullptr;
+}  // namespace
 
 // Counting replacements of the global allocator (malloc/free underneath, so the pairs match).
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (allocation_watch) allocation_watch();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

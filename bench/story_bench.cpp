@@ -6,10 +6,14 @@
 //
 //   build/story_bench                       logic and physics only (headless)
 //   xvfb-run -a build/story_bench --render  every frame also drawn at 1280 x 720 (frames per second)
+//   build/story_bench --trace-allocations   also names, scene by scene, the call stacks that allocate
+//                                           in the game's steady frames (slow; the figures are not)
 //
 // Counters: frame_ms is the mean frame of the busiest second (the 60 frames in a row that cost the
-// most), allocs_per_frame the mean over steady frames (not the frames that load a scene, nor the
-// second after), speed_x game seconds per wall second. Drawn, fps is over the first 20 s of each
+// most), allocs_per_frame the game's own allocations in a steady frame (mean over the frames that
+// neither load a scene nor follow one within a second), runner_allocs_per_frame what the walkthrough
+// runner itself allocates between two such frames (reading its lines, testing its conditions: not
+// the game's), speed_x game seconds per wall second. Drawn, fps is over the first 20 s of each
 // scene's walkthrough (its camera path); the rest of the walkthrough plays undrawn.
 #include <benchmark/benchmark.h>
 
@@ -32,6 +36,7 @@
 #include "game/walkthrough/autoplay.h"
 
 #include "bench/allocation_counter.h"
+#include "bench/allocation_trace.h"
 
 namespace vid {
 namespace {
@@ -47,11 +52,13 @@ struct Drawing {
     std::unique_ptr<OffscreenTarget> target;
 };
 std::unique_ptr<Drawing> drawing;
+std::unique_ptr<AllocationTrace> trace;
 
 struct FrameRecord {
     double seconds = 0;
-    long allocations = 0;
-    bool changed_scene = false;  // this frame loaded another scene
+    long allocations = 0;         // in the game's frame
+    long runner_allocations = 0;  // by the walkthrough runner since the frame before
+    bool changed_scene = false;   // this frame loaded another scene
     bool drawn = false;
 };
 
@@ -63,6 +70,8 @@ struct Recorder {
     std::vector<FrameRecord> frames;
     steady::time_point last;
     long last_allocations = 0;
+    long frame_start_allocations = -1;  // -1: the frame started without telling
+    int unsteady_left = 61;             // frames still to come before the frames count as steady
     const Scene* scene = nullptr;
 
     explicit Recorder(Engine& e) : engine(e) { restart(); }
@@ -71,7 +80,12 @@ struct Recorder {
         last_allocations = allocations.load();
         scene = engine.scenes().active();
     }
+    void before_frame() {
+        frame_start_allocations = allocations.load();
+        if (trace) trace->arm();
+    }
     void after_frame() {
+        if (trace) trace->disarm();
         const bool draw = drawing && frames.size() < frames_drawn_per_scene;
         if (draw) {
             engine.input().screen_size = screen_size;
@@ -81,8 +95,14 @@ struct Recorder {
         }
         const auto now = steady::now();
         const long count = allocations.load();
-        frames.push_back({std::chrono::duration<double>(now - last).count(), count - last_allocations,
-                          engine.scenes().active() != scene, draw});
+        const long start = frame_start_allocations >= 0 ? frame_start_allocations : last_allocations;
+        const bool changed = engine.scenes().active() != scene;
+        frames.push_back({std::chrono::duration<double>(now - last).count(), count - start, start - last_allocations,
+                          changed, draw});
+        frame_start_allocations = -1;
+        if (changed) unsteady_left = 61;
+        if (trace) trace->keep(unsteady_left == 0);
+        if (unsteady_left > 0) --unsteady_left;
         scene = engine.scenes().active();
         // The recording itself is not the game's: its growth is left out of the next frame.
         last_allocations = allocations.load();
@@ -92,6 +112,9 @@ struct Recorder {
 Recorder* recording = nullptr;
 
 const bool frames_watched = [] {
+    register_script_frame_start_watch([](ScriptContext&) {
+        if (recording) recording->before_frame();
+    });
     register_script_frame_watch([](ScriptContext&) {
         if (recording) recording->after_frame();
     });
@@ -99,7 +122,7 @@ const bool frames_watched = [] {
 }();
 
 struct Figures {
-    double busiest_ms = 0, mean_ms = 0, allocs_per_frame = 0, wall_s = 0, fps = 0;
+    double busiest_ms = 0, mean_ms = 0, allocs_per_frame = 0, runner_allocs_per_frame = 0, wall_s = 0, fps = 0;
     long frames = 0;
 };
 
@@ -113,7 +136,7 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
         if (frames[i].changed_scene || i == 0)
             for (std::size_t j = i; j < std::min(frames.size(), i + 61); ++j) steady_frame[j] = false;
     }
-    long steady_count = 0, steady_allocations = 0, drawn = 0;
+    long steady_count = 0, steady_allocations = 0, steady_runner_allocations = 0, drawn = 0;
     double steady_seconds = 0, drawn_seconds = 0;
     for (const FrameRecord& r : frames)
         if (r.drawn) {
@@ -125,10 +148,12 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
         if (steady_frame[i]) {
             ++steady_count;
             steady_allocations += frames[i].allocations;
+            steady_runner_allocations += frames[i].runner_allocations;
             steady_seconds += frames[i].seconds;
         }
     if (steady_count > 0) {
         f.allocs_per_frame = double(steady_allocations) / double(steady_count);
+        f.runner_allocs_per_frame = double(steady_runner_allocations) / double(steady_count);
         f.mean_ms = 1000.0 * steady_seconds / double(steady_count);
     }
     // The busiest second: the 60 steady frames in a row that cost the most.
@@ -173,6 +198,7 @@ void BM_Scene(benchmark::State& state, const std::string& scene) {
             walked = run_script(engine, in, walkthrough, quiet) == 0;
         } else {
             for (int i = 0; i < 600 && !engine.quit_requested(); ++i) {
+                recorder.before_frame();
                 engine.frame(1.0f / 60.0f);
                 recorder.after_frame();
             }
@@ -183,6 +209,8 @@ void BM_Scene(benchmark::State& state, const std::string& scene) {
         state.counters["frame_ms"] = f.busiest_ms;
         state.counters["mean_frame_ms"] = f.mean_ms;
         state.counters["allocs_per_frame"] = f.allocs_per_frame;
+        state.counters["runner_allocs_per_frame"] = f.runner_allocs_per_frame;
+        if (trace) trace->print(scene.c_str());
         state.counters["frames"] = double(f.frames);
         state.counters["speed_x"] = f.wall_s > 0 ? double(f.frames) / 60.0 / f.wall_s : 0;
         if (drawing) state.counters["fps"] = f.fps;
@@ -223,6 +251,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--render") == 0)
             render = true;
+        else if (std::strcmp(argv[i], "--trace-allocations") == 0)
+            trace = std::make_unique<AllocationTrace>();
         else
             args.push_back(argv[i]);
     }

@@ -71,6 +71,7 @@ private:
     // What the constraints last wrote to each head, to tell their own write from a new pose set
     // by the animation or a script.
     struct HeadPose {
+        const GameObject* head = nullptr;
         quat rest{1, 0, 0, 0};
         quat written{1, 0, 0, 0};
     };
@@ -78,7 +79,9 @@ private:
 
     std::vector<Animator*> animators_;
     std::vector<HeadAim*> head_aims_;
-    std::map<const GameObject*, HeadPose> heads_;
+    // Last frame's heads and this frame's, swapped each frame: a scene has a handful of heads, and
+    // the two lists keep their room, so a frame allocates nothing here.
+    std::vector<HeadPose> heads_, seen_;
 };
 
 }  // namespace vid

@@ -52,17 +52,23 @@ void HeadAim::on_destroy() {
 }
 
 void AnimationSystem::apply_head_aims() {
-    std::map<const GameObject*, HeadPose> seen;
+    const auto pose_of = [](const std::vector<HeadPose>& list, const GameObject* head) -> const HeadPose* {
+        for (const HeadPose& p : list)
+            if (p.head == head) return &p;
+        return nullptr;
+    };
+    seen_.clear();
     for (std::size_t i = 0; i < head_aims_.size(); ++i) {
         const HeadAim& first = *head_aims_[i];
         if (!first.is_active_and_enabled()) continue;
         GameObject* head = first.head_object();
-        if (seen.count(head)) continue;
+        if (pose_of(seen_, head)) continue;
         // Whatever the head holds, unless it is what the constraints wrote, is its new pose.
         HeadPose pose;
+        pose.head = head;
         const quat now = head->transform.local_rotation;
-        if (auto known = heads_.find(head); known != heads_.end() && known->second.written == now)
-            pose.rest = known->second.rest;
+        if (const HeadPose* known = pose_of(heads_, head); known && known->written == now)
+            pose.rest = known->rest;
         else
             pose.rest = now;
         quat rotation = pose.rest;
@@ -74,9 +80,9 @@ void AnimationSystem::apply_head_aims() {
         }
         head->transform.local_rotation = rotation;
         pose.written = rotation;
-        seen[head] = pose;
+        seen_.push_back(pose);
     }
-    heads_ = std::move(seen);
+    heads_.swap(seen_);
 }
 
 VID_REGISTER(HeadAim) {

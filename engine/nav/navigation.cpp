@@ -64,6 +64,7 @@ struct Navigation::Impl {
     dtQueryFilter filter;
     int polygons = 0;
     std::vector<NavMeshAgent*> agents;
+    std::vector<NavMeshAgent*> stepping;  // the copy an update walks over
 
     explicit Impl(Scene& s) : scene(s) {
         filter.setIncludeFlags(walkable_flag);
@@ -262,10 +263,14 @@ void Navigation::before_update() {
     if (impl_->agents.empty()) return;
     const float dt = delta_time();
     if (dt <= 0) return;
-    // Agents may disable themselves or others from what they trigger: walk over a copy.
-    const std::vector<NavMeshAgent*> agents = impl_->agents;
+    // Agents may disable themselves or others from what they trigger: walk over a copy (one kept
+    // between frames, taken out meanwhile in case a step sets off another update).
+    std::vector<NavMeshAgent*> agents = std::move(impl_->stepping);
+    agents.assign(impl_->agents.begin(), impl_->agents.end());
     for (NavMeshAgent* a : agents)
         if (std::find(impl_->agents.begin(), impl_->agents.end(), a) != impl_->agents.end()) a->step(dt);
+    agents.clear();
+    impl_->stepping = std::move(agents);
 }
 
 void Navigation::add_agent(NavMeshAgent& a) {

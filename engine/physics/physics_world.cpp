@@ -127,6 +127,8 @@ struct BodyEntry {
 };
 
 struct PairState {
+    std::pair<std::uint64_t, std::uint64_t> key;  // the two serials, lower first
+    std::size_t order = 0;                        // which contact of the step found it first
     ColliderEntry* a = nullptr;
     ColliderEntry* b = nullptr;
     bool trigger = false;
@@ -149,7 +151,17 @@ struct PhysicsWorld::Impl {
     std::vector<WheelCollider*> wheels;
     bool structure_dirty = true;
     long synced_frame = -1;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> pairs;
+    // The pairs touching after the last step, by key; the next step's list is gathered into
+    // `touching_now` and the two swapped, and both keep their room, as does the list of events:
+    // a step that changes nothing allocates nothing.
+    std::vector<PairState> pairs, touching_now;
+    struct ContactEvent {
+        bool enter;
+        PairState pair;
+    };
+    std::vector<ContactEvent> contact_events;
+    std::vector<Component*> listening;
+    std::vector<ColliderEntry*> gathering_parts;  // a body's parts while the structure is checked
 
     explicit Impl(Scene& s) : scene(s) { world.setGravity(btVector3(0, -9.81f, 0)); }
 
@@ -416,11 +428,12 @@ struct PhysicsWorld::Impl {
             }
         }
         for (auto& b : bodies) {
-            std::vector<ColliderEntry*> parts;
+            std::vector<ColliderEntry*>& parts = gathering_parts;
+            parts.clear();
             for (auto& [serial, e] : colliders)
                 if (e->body == b->rb && !e->collider->is_trigger) parts.push_back(e.get());
             if (parts != b->parts) {
-                b->parts = std::move(parts);
+                b->parts.swap(parts);
                 b->dirty = true;
             }
         }
@@ -536,7 +549,9 @@ struct PhysicsWorld::Impl {
     }
     static bool dynamic(const ColliderEntry& e) { return e.body && !e.body->is_kinematic; }
 
-    void collect_pairs(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out) {
+    // Every touching pair once, in key order; of the contacts of one pair, the first found counts.
+    void collect_pairs(std::vector<PairState>& out) {
+        out.clear();
         const int n = dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -549,31 +564,41 @@ struct PhysicsWorld::Impl {
                 const bool trigger = a->collider->is_trigger || b->collider->is_trigger;
                 if (pt.getDistance() > (trigger ? 0.0f : touch_distance)) continue;
                 if (trigger ? !(moves(*a) || moves(*b)) : !(dynamic(*a) || dynamic(*b))) continue;
-                PairState s{a, b, trigger, to_vec3(pt.getPositionWorldOnB()), to_vec3(pt.m_normalWorldOnB)};
+                PairState s{
+                    {}, out.size(), a, b, trigger, to_vec3(pt.getPositionWorldOnB()), to_vec3(pt.m_normalWorldOnB)};
                 if (a->serial > b->serial) {
                     std::swap(s.a, s.b);
                     s.normal_on_b = -s.normal_on_b;
                 }
-                out.emplace(std::make_pair(s.a->serial, s.b->serial), s);
+                s.key = {s.a->serial, s.b->serial};
+                out.push_back(s);
             }
         }
+        std::sort(out.begin(), out.end(), [](const PairState& x, const PairState& y) {
+            return x.key != y.key ? x.key < y.key : x.order < y.order;
+        });
+        out.erase(std::unique(out.begin(), out.end(),
+                              [](const PairState& x, const PairState& y) { return x.key == y.key; }),
+                  out.end());
     }
 
-    // The objects that hear about a collider's contacts: its own, and its body's if that is another.
-    static std::vector<GameObject*> listeners(const ColliderEntry& e) {
-        std::vector<GameObject*> objects{&e.collider->game_object()};
-        if (e.body && &e.body->game_object() != objects[0]) objects.push_back(&e.body->game_object());
-        return objects;
-    }
-
+    // Tells the components of the objects that hear about a collider's contacts: its own, and its
+    // body's if that is another. Each object's list is taken before its first handler runs.
     template <class F>
     void tell(const ColliderEntry& e, F&& hook) {
-        for (GameObject* o : listeners(e)) {
-            std::vector<Component*> components;
+        GameObject* const own = &e.collider->game_object();
+        GameObject* const body = e.body && &e.body->game_object() != own ? &e.body->game_object() : nullptr;
+        // A handler that sets off another step's report gets a list of its own.
+        std::vector<Component*> components = std::move(listening);
+        for (GameObject* o : {own, body}) {
+            if (!o) continue;
+            components.clear();
             for (auto& c : o->components()) components.push_back(c.get());
             for (Component* c : components)
                 if (c->is_active_and_enabled()) hook(*c);
         }
+        components.clear();
+        listening = std::move(components);
     }
 
     bool alive(const Collider* c) const { return by_collider.count(c) != 0; }
@@ -592,19 +617,23 @@ struct PhysicsWorld::Impl {
         return col;
     }
 
+    static bool has_pair(const std::vector<PairState>& list, const PairState& p) {
+        const auto it = std::lower_bound(list.begin(), list.end(), p.key,
+                                         [](const PairState& x, const auto& key) { return x.key < key; });
+        return it != list.end() && it->key == p.key;
+    }
+
     void report_contacts() {
-        std::map<std::pair<std::uint64_t, std::uint64_t>, PairState> now;
-        collect_pairs(now);
-        struct Event {
-            bool enter;
-            PairState pair;
-        };
-        std::vector<Event> events;
-        for (auto& [key, state] : now)
-            if (!pairs.count(key)) events.push_back({true, state});
-        for (auto& [key, state] : pairs)
-            if (!now.count(key) && state.trigger) events.push_back({false, state});
-        pairs = std::move(now);
+        collect_pairs(touching_now);
+        // Taken out while the handlers run, so that one setting off another report cannot pull the
+        // list from under this one.
+        std::vector<ContactEvent> events = std::move(contact_events);
+        events.clear();
+        for (const PairState& state : touching_now)
+            if (!has_pair(pairs, state)) events.push_back({true, state});
+        for (const PairState& state : pairs)
+            if (state.trigger && !has_pair(touching_now, state)) events.push_back({false, state});
+        pairs.swap(touching_now);
         // Handlers may disable, destroy or move anything: check each side before telling it.
         for (auto& ev : events) {
             ColliderEntry* a = ev.pair.a;
@@ -632,11 +661,15 @@ struct PhysicsWorld::Impl {
                 });
             }
         }
+        events.clear();
+        contact_events = std::move(events);
     }
 
     void forget_pairs_of(const ColliderEntry* e) {
-        std::erase_if(pairs, [&](const auto& kv) { return kv.second.a == e || kv.second.b == e; });
+        std::erase_if(pairs, [&](const PairState& p) { return p.a == e || p.b == e; });
     }
+
+    std::vector<Collider*> overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask, bool see_triggers);
 
     void wake_all_bodies() {
         for (auto& b : bodies)
@@ -781,14 +814,13 @@ bool PhysicsWorld::raycast_ground(vec3 origin, vec3 direction, float max_distanc
     return cast_ray(impl_->world, cb, origin, dir, max_distance, hit);
 }
 
-std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
-    impl_->sync_for_query();
-    const bool see_triggers =
-        triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
-    btSphereShape sphere(std::max(radius, 1e-4f));
+// Every collider the probe shape, standing at `pose`, overlaps, in the order they were enabled.
+std::vector<Collider*> PhysicsWorld::Impl::overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                                                   bool see_triggers) {
+    sync_for_query();
     btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(to_bt(center, quat(1, 0, 0, 0)));
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
     struct Callback : btCollisionWorld::ContactResultCallback {
         RayFilter filter;
         const btCollisionObject* probe;
@@ -807,13 +839,29 @@ std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, L
             return 0;
         }
     } cb;
-    cb.filter = {impl_.get(), mask, see_triggers, nullptr};
+    cb.filter = {this, mask, see_triggers, nullptr};
     cb.probe = &probe;
-    impl_->world.contactTest(&probe, cb);
+    world.contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
     std::vector<Collider*> out;
     for (auto* e : cb.found) out.push_back(e->collider);
     return out;
+}
+
+bool PhysicsWorld::sees_triggers(QueryTriggers triggers) const {
+    return triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return impl_->overlap(sphere, to_bt(center, quat(1, 0, 0, 0)), mask, sees_triggers(triggers));
+}
+
+std::vector<Collider*> PhysicsWorld::overlap_box(vec3 center, vec3 half_extents, quat rotation, LayerMask mask,
+                                                 QueryTriggers triggers) {
+    btBoxShape box(to_bt(glm::max(glm::abs(half_extents), vec3(1e-4f))));
+    box.setMargin(0);
+    return impl_->overlap(box, to_bt(center, rotation), mask, sees_triggers(triggers));
 }
 
 bool PhysicsWorld::sweep(const btConvexShape& shape, vec3 from, vec3 to, const Collider* ignore, SweepHit& hit) {
@@ -898,6 +946,13 @@ void PhysicsWorld::add_wheel(WheelCollider& w) {
 }
 
 void PhysicsWorld::remove_wheel(WheelCollider& w) { std::erase(impl_->wheels, &w); }
+
+int PhysicsWorld::wheels_under(const Rigidbody& body) const {
+    int n = 0;
+    for (const WheelCollider* w : impl_->wheels)
+        if (w->is_active_and_enabled() && w->game_object().get_component_in_parent<Rigidbody>() == &body) ++n;
+    return n;
+}
 
 bool PhysicsWorld::is_registered(const Collider* c) const { return impl_->alive(c); }
 

@@ -52,6 +52,10 @@ public:
     // Every collider a sphere overlaps, in the order they were enabled.
     std::vector<Collider*> overlap_sphere(vec3 center, float radius, LayerMask mask = LayerMask::everything(),
                                           QueryTriggers triggers = QueryTriggers::use_global);
+    // Every collider a box (its centre, half its size, its turn) overlaps, in the order they were enabled.
+    std::vector<Collider*> overlap_box(vec3 center, vec3 half_extents, quat rotation,
+                                       LayerMask mask = LayerMask::everything(),
+                                       QueryTriggers triggers = QueryTriggers::use_global);
 
     void fixed_step(float dt) override;
 
@@ -63,6 +67,8 @@ public:
     void body_changed(Rigidbody& b);
     void add_wheel(WheelCollider& w);
     void remove_wheel(WheelCollider& w);
+    // How many of the live wheels hold up `body` (each carries its share of the body's weight).
+    int wheels_under(const Rigidbody& body) const;
     bool is_registered(const Collider* c) const;
     // Brings shapes, bodies and static poses up to date with their objects. Steps and queries do it
     // themselves; a character controller calls it before it moves.
@@ -82,6 +88,7 @@ public:
     struct Impl;
 
 private:
+    bool sees_triggers(QueryTriggers triggers) const;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -103,9 +103,7 @@ void WheelCollider::simulate(PhysicsWorld& world, float dt) {
     grounded_ = true;
 
     // The body's share that rests on this wheel.
-    int wheels = 0;
-    for (auto* w : body_->game_object().scene().find_components<WheelCollider>())
-        if (w->is_active_and_enabled() && w->game_object().get_component_in_parent<Rigidbody>() == body_) ++wheels;
+    const int wheels = world.wheels_under(*body_);
     const float share = std::max(body_->mass, 1e-3f) / float(std::max(wheels, 1));
     const float g = glm::length(world.gravity());
 

@@ -30,6 +30,10 @@ std::vector<ScriptFrameWatch>& frame_watches() {
     static std::vector<ScriptFrameWatch> list;
     return list;
 }
+std::vector<ScriptFrameWatch>& frame_start_watches() {
+    static std::vector<ScriptFrameWatch> list;
+    return list;
+}
 std::vector<ScriptLineWatch>& line_watches() {
     static std::vector<ScriptLineWatch> list;
     return list;
@@ -477,6 +481,7 @@ bool script_args(const std::vector<std::string>& args, std::size_t count, const 
     return false;
 }
 void register_script_frame_watch(ScriptFrameWatch watch) { frame_watches().push_back(std::move(watch)); }
+void register_script_frame_start_watch(ScriptFrameWatch watch) { frame_start_watches().push_back(std::move(watch)); }
 void register_script_line_watch(ScriptLineWatch watch) { line_watches().push_back(std::move(watch)); }
 
 bool script_print_value(ScriptContext& ctx, const std::vector<std::string>& words, std::string& value,
@@ -537,6 +542,7 @@ std::string ScriptContext::rest_after(std::size_t n) const {
 
 void ScriptContext::run_frames(long n) {
     for (long i = 0; i < n && !engine.quit_requested(); ++i) {
+        for (auto& watch : frame_start_watches()) watch(*this);
         engine.frame(frame_dt);
         for (auto& watch : frame_watches()) watch(*this);
     }

@@ -44,6 +44,9 @@ void register_script_print(const std::string& kind, ScriptPrinter printer);
 // listens here).
 using ScriptFrameWatch = std::function<void(ScriptContext&)>;
 void register_script_frame_watch(ScriptFrameWatch watch);
+// Runs just before each such frame: with the watch above it brackets the game's own frame, apart
+// from the script's work between frames (the story benchmark counts the two apart).
+void register_script_frame_start_watch(ScriptFrameWatch watch);
 // Runs before each command line of a script, with that line and its number in the file (the
 // restless player of "--monkey" acts here, between the lines of a walkthrough).
 using ScriptLineWatch = std::function<void(ScriptContext&, int line_number)>;

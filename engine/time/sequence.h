@@ -12,6 +12,7 @@
 // destroys them all when the scene unloads; nothing else cancels a sequence, except destroying
 // the component that runs it.
 #include <coroutine>
+#include <cstddef>
 #include <type_traits>
 
 namespace vid {
@@ -33,6 +34,10 @@ public:
         std::suspend_never final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from a pool that keeps the ones of finished sequences for the next of the same
+        // size: a sequence started every frame or on a timer allocates only the first time.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Component* owner = nullptr;
     };

@@ -1,8 +1,8 @@
 #pragma once
 // Material variants: a renderer's slots re-dressed from arrays indexed by a variant id, or from a
-// row of named materials. The renderer's list is read, the named slots changed and the list
-// written back; slots not named keep what they show. Works on any renderer with a `materials`
-// list (MeshRenderer, MultiPartRenderer).
+// row of named materials. The named slots of the renderer's list change in place; slots not named
+// keep what they show. Works on any renderer with a `materials` list (MeshRenderer,
+// MultiPartRenderer).
 //
 //     set_material_variant(mesh_render_prayer, v, {{0, material_celana_baju}, {1, material_kepala}});
 //     set_materials(mesh_render_anak, {{0, mat_anak_normal}, {3, mat_transparan}});
@@ -33,18 +33,12 @@ void put_materials(std::vector<Material*>& materials, std::initializer_list<Mate
 // The same on a renderer; a missing renderer is ignored.
 template <class Renderer>
 void set_material_variant(Renderer* renderer, int v, std::initializer_list<VariantSlot> slots) {
-    if (!renderer) return;
-    std::vector<Material*> materials = renderer->materials;
-    put_material_variant(materials, v, slots);
-    renderer->materials = std::move(materials);
+    if (renderer) put_material_variant(renderer->materials, v, slots);
 }
 
 template <class Renderer>
 void set_materials(Renderer* renderer, std::initializer_list<MaterialSlot> slots) {
-    if (!renderer) return;
-    std::vector<Material*> materials = renderer->materials;
-    put_materials(materials, slots);
-    renderer->materials = std::move(materials);
+    if (renderer) put_materials(renderer->materials, slots);
 }
 
 }  // namespace vid

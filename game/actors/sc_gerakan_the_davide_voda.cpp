@@ -104,8 +104,11 @@ void sc_gerakan_the_davide_voda::start() {
 
 void sc_gerakan_the_davide_voda::update() {
     if (on_desktop() && kemunculan_panel_eksekusi) desktop_keys();
-    // Once a rendered frame, whatever the frame rate: a faster machine drains the bar faster.
-    if (press_bar_drain(*this, id_animasi_tekan_H == 1 ? axe_decay : grinder_decay)) step_of_mode();
+    // Once a rendered frame, whatever the frame rate: a faster machine drains the bar faster. Not
+    // while the game is paused: a bar that emptied behind the pause menu would be re-armed before a
+    // hit's own drain disarms it, and then nothing arms it again.
+    if (game_clock().time_scale > 0 && press_bar_drain(*this, id_animasi_tekan_H == 1 ? axe_decay : grinder_decay))
+        step_of_mode();
     retry_head_direction(*this);
 }
 

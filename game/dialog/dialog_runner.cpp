@@ -38,9 +38,12 @@ const Color* colour_of(const std::string& key) {
     return nullptr;
 }
 
-void set_text(Text* label, const std::string& text) {
-    if (auto* t = label) t->text = text;
+// Written into the label's own buffer, which keeps its room from line to line.
+void set_text(Text* label, std::string_view text) {
+    if (auto* t = label) t->text.assign(text);
 }
+
+const std::string no_text;
 
 }  // namespace
 
@@ -64,10 +67,10 @@ void sc_script_utama::isi_dialognya() {
     set_text(Text_nama_orang, "");
     // The line's words and timings are in place as soon as its sequence returns to us.
     if (auto* d = sc_Isi_Dialog) d->isi_dialog();
-    set_text(Text_nama_orang, sc_Isi_Dialog ? sc_Isi_Dialog->nama_orang : std::string());
+    set_text(Text_nama_orang, sc_Isi_Dialog ? sc_Isi_Dialog->nama_orang : no_text);
     ada_dialog = true;
     pewarna_penama_karakter();
-    textToWrite = sc_Isi_Dialog ? sc_Isi_Dialog->dialognya : std::string();
+    textToWrite = sc_Isi_Dialog ? sc_Isi_Dialog->dialognya : no_text;
     if (Text* label = Text_dialognya) label->text.reserve(textToWrite.size());
     time_perkata = durasi_perkata;
     jumlah_kata = 0;
@@ -103,7 +106,7 @@ Sequence sc_script_utama::proses_kemunculan_button_next() {
 // Acts only while the line has shown nothing yet: as it opens and before its first character.
 void sc_script_utama::pewarna_penama_karakter() {
     if (Text_dialognya && !Text_dialognya->text.empty()) return;
-    const std::string key = sc_Isi_Dialog ? sc_Isi_Dialog->nama_orang : std::string();
+    const std::string& key = sc_Isi_Dialog ? sc_Isi_Dialog->nama_orang : no_text;
     if (const Color* colour = colour_of(key))
         for (Text* label : {Text_dialognya, Text_nama_orang})
             if (label) label->color = *colour;

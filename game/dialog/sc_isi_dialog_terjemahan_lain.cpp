@@ -34,7 +34,7 @@ void sc_isi_dialog_terjemahan_lain::isi_terjemahan_perintilan(int id) {
         string_terjemahan_perintilan = *entry;
 }
 
-std::string sc_isi_dialog_terjemahan_lain::label_penama(const std::string& key) const {
+const std::string& sc_isi_dialog_terjemahan_lain::label_penama(const std::string& key) const {
     return text_tables().speaker_label(key, current_language());
 }
 

@@ -27,8 +27,8 @@ public:
     void isi_terjemahan_lain(int n);
     // Looks up UI text `id` for the current language; only an entry that exists is stored.
     void isi_terjemahan_perintilan(int id);
-    // The label a speaker key shows in the current language.
-    std::string label_penama(const std::string& key) const;
+    // The label a speaker key shows in the current language (may be `key` itself).
+    const std::string& label_penama(const std::string& key) const;
 };
 
 // The language id the player chose, read afresh at every lookup.

@@ -43,7 +43,7 @@ const std::string* TextTables::caller_text(int language, int id) const {
     return &ui_[language][id];
 }
 
-std::string TextTables::speaker_label(const std::string& key, int language) const {
+const std::string& TextTables::speaker_label(const std::string& key, int language) const {
     auto it = labels_.find(key);
     if (it == labels_.end()) return key;
     if (language >= 0 && language < language_count) return it->second[language];

@@ -64,8 +64,9 @@ public:
     // The caller's own text (languages 0 to 3, ids 42 and 43 only 0 to 2), or null.
     const std::string* caller_text(int language, int id) const;
     // The label shown for a speaker key. Above language 6 the player's four story names keep
-    // their English labels and every other key shows itself.
-    std::string speaker_label(const std::string& key, int language) const;
+    // their English labels and every other key shows itself (the result is then `key`: keep it
+    // alive while the label is used).
+    const std::string& speaker_label(const std::string& key, int language) const;
     // The homework sheet of a language 0..6, or null.
     const QuizSheet* quiz(int language) const;
     // A text outside the UI text table ("several_hours_later", "comment_rant"), or null.

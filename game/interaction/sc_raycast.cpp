@@ -23,8 +23,9 @@
 namespace vid {
 namespace {
 
+// Written into the label's own buffer: a label shown anew every frame allocates nothing.
 void set_text(Text* label, std::string_view s) {
-    if (label) label->text = std::string(s);
+    if (label) label->text.assign(s);
 }
 
 void set_local_position(GameObject* o, vec3 p) {
@@ -32,9 +33,14 @@ void set_local_position(GameObject* o, vec3 p) {
 }
 
 // The prompt in the player's language; on a desktop it names its key, the touch button needs none.
-std::string prompt_for_device() {
-    const std::string word = localised_text("interact", current_language());
-    return on_handheld() ? word : "[E] " + word;
+void show_prompt_for_device(Text* label) {
+    if (!label) return;
+    static const std::string key = "interact";
+    const std::string_view word = localised_text_view(key, current_language());
+    std::string& text = label->text;
+    text.clear();
+    if (!on_handheld()) text += "[E] ";
+    text += word;
 }
 
 }  // namespace
@@ -130,7 +136,7 @@ void sc_raycast::update() {
 void sc_raycast::kena_tag() {
     set_active(crosshair, false);
     set_text(nama_interaksinya, nama_interact);
-    set_text(text_e_to_intract, prompt_for_device());
+    show_prompt_for_device(text_e_to_intract);
     if (on_handheld()) set_active(Button_interact, true);
 }
 
@@ -155,7 +161,7 @@ void sc_raycast::hilangkan_crosshair() {
 
 void sc_raycast::munculkan_interak_kursi_roda() {
     set_active(crosshair, false);
-    set_text(text_e_to_intract, prompt_for_device());
+    show_prompt_for_device(text_e_to_intract);
 }
 
 void sc_raycast::hilangkan_interak_kursi_roda() {

@@ -1,8 +1,13 @@
 #include "game/interaction/sc_trigger_benda.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/shape_colliders.h"
 #include "engine/render/material_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -57,6 +62,58 @@ void sc_trigger_benda::on_trigger_enter(Collider& other) {
         set_slot0(mesh_bendanya, mat_transparan);
         set_slot0(mesh_targetnya, mat_normal);
     }
+}
+
+// Before the frame's sequences and animation run: the poses the physics steps see.
+void sc_trigger_benda::update() { sweep_blade(); }
+
+void sc_trigger_benda::on_disable() {
+    swept_ = false;
+    met_.clear();
+}
+
+// A leg is hit by a strike, from the full bar until the button is armed again: the blade's box
+// goes from its last pose to this one in steps of about 2 cm and 4 degrees, and each leg it touches
+// on the way is hit once. A strike crosses a leg within about one rendered frame, which the
+// physics steps (slower than the frames) can miss; and the axe held or raised against a leg is no
+// blow (counted, it would disarm the empty bar with nothing left to arm it again).
+void sc_trigger_benda::sweep_blade() {
+    auto* box = get_component<BoxCollider>();
+    PhysicsWorld* world = scene().find_service<PhysicsWorld>();
+    const bool striking = sc_Gerakan_The_Davide_Voda && sc_Gerakan_The_Davide_Voda->kapak_kena_kaki;
+    if (is_sack() || !striking || !box || !box->is_active_and_enabled() || !world) {
+        on_disable();
+        return;
+    }
+    const vec3 center = transform().transform_point(box->center);
+    const quat rotation = transform().rotation();
+    const vec3 half = 0.5f * box->size * transform().lossy_scale();
+    int steps = 1;
+    if (swept_) {
+        const float moved = glm::distance(center, last_center_) / 0.02f;
+        const float turned = glm::degrees(glm::angle(glm::normalize(glm::inverse(last_rotation_) * rotation))) / 4.0f;
+        steps = std::clamp(int(std::ceil(std::max(moved, turned))), 1, 32);
+    }
+    std::vector<GameObject*> legs;
+    for (int i = 1; i <= steps; ++i) {
+        const float f = float(i) / float(steps);
+        const vec3 c = swept_ ? glm::mix(last_center_, center, f) : center;
+        const quat r = swept_ ? glm::slerp(last_rotation_, rotation, f) : rotation;
+        for (Collider* x : world->overlap_box(c, half, r, LayerMask::everything(), QueryTriggers::collide)) {
+            GameObject* o = &x->game_object();
+            if (o->name != right_leg && o->name != left_leg) continue;
+            if (std::find(met_.begin(), met_.end(), o) != met_.end()) continue;
+            met_.push_back(o);
+            legs.push_back(o);
+        }
+    }
+    swept_ = true;
+    last_center_ = center;
+    last_rotation_ = rotation;
+    for (GameObject* o : legs) meet_leg(*o);
+}
+
+void sc_trigger_benda::meet_leg(GameObject& o) {
     if (o.name == right_leg) {
         if (efek_kaki_kena_kapak_kanan) efek_kaki_kena_kapak_kanan->play();
         hit_step();

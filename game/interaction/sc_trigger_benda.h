@@ -1,6 +1,8 @@
 #pragma once
 // The axe's hit volume during the execution (it counts the hits on Vidiru's legs and drives the
 // execution bar), and the same volume on a sack that waits for one item to be put in.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/time/sequence.h"
 
@@ -32,6 +34,8 @@ public:
     int id_jml_ketawa = 0;
 
     void start() override;
+    void update() override;
+    void on_disable() override;
     void on_trigger_enter(Collider& other) override;
 
     Sequence proses_habis_kena_kapak(int id, GameObject* leg);
@@ -40,6 +44,14 @@ public:
 private:
     bool is_sack() const;
     void hit_step();
+    void meet_leg(GameObject& leg);
+    void sweep_blade();
+
+    // The strike under way: where the blade was at the last frame, and the legs it has hit.
+    bool swept_ = false;
+    vec3 last_center_{0.0f};
+    quat last_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<GameObject*> met_;
 };
 
 }  // namespace vid

@@ -9,6 +9,10 @@
 namespace vid {
 
 std::string localised_text(const std::string& key, int language) {
+    return std::string(localised_text_view(key, language));
+}
+
+std::string_view localised_text_view(const std::string& key, int language) {
     const TextTables& tables = text_tables();
     if (const auto* own = tables.extra(key, language)) return own->front();
     if (const auto* english = tables.extra(key, 0)) return english->front();

@@ -49,6 +49,28 @@ TEST_F(Contacts, ACharacterEntersATriggerOnceAndAgainOnlyAfterLeaving) {
     EXPECT_EQ(player.count("enter Cube_deteksi_mau_dikejar"), 2);
 }
 
+TEST_F(Contacts, TwoVolumesEnteredInOneStepAreEachToldOnceInTheOrderTheyCame) {
+    // Two volumes in one place: the capsule touches each at several points in the same step.
+    load(R"([
+        {"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+        {"name": "lantai_a", "position": [4, 1, 0],
+         "components": [{"type": "BoxCollider", "is_trigger": true, "size": [2, 2, 2]}, {"type": "ContactRecorder"}]},
+        {"name": "lantai_b", "position": [4, 1, 0],
+         "components": [{"type": "BoxCollider", "is_trigger": true, "size": [2, 2, 2]}, {"type": "ContactRecorder"}]},
+        {"name": "player", "position": [0, 0.1, 0],
+         "components": [{"type": "CharacterController"}, {"type": "ContactRecorder"}]}
+    ])");
+    auto& cc = component<CharacterController>("player");
+    walk(cc, 5, 0.8f);  // inside both
+    walk(cc, 1, 0.5f);  // still inside: nothing new
+    walk(cc, 5, 1.0f);  // out of both
+    EXPECT_EQ(component<ContactRecorder>("player").events,
+              (std::vector<std::string>{"enter lantai_a", "enter lantai_b", "exit lantai_a", "exit lantai_b"}));
+    for (const char* volume : {"lantai_a", "lantai_b"})
+        EXPECT_EQ(component<ContactRecorder>(volume).events, (std::vector<std::string>{"enter player", "exit player"}))
+            << volume;
+}
+
 TEST_F(Contacts, AVolumeSwitchedOffAndOnIsEnteredAgainWithoutAnExit) {
     load(walk_scene);
     auto& cc = component<CharacterController>("player");

@@ -2,7 +2,10 @@
 // them, and that a scene takes its running sequences with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "engine/core/reflection.h"
@@ -36,6 +39,20 @@ public:
         co_await wait(100);
         steps.push_back("never");
     }
+    // Fills its frame with its id, waits, and says whether the frame still held it.
+    Sequence keeps_its_frame(int id, double delay) {
+        std::array<int, 40> mine;
+        mine.fill(id);
+        co_await wait(delay);
+        report(id, std::accumulate(mine.begin(), mine.end(), 0) == 40 * id);
+    }
+    Sequence keeps_a_big_frame(int id, double delay) {
+        std::array<int, 1500> mine;
+        mine.fill(id);
+        co_await wait(delay);
+        report(id, std::accumulate(mine.begin(), mine.end(), 0) == 1500 * id);
+    }
+    void report(int id, bool whole) { steps.push_back(std::to_string(id) + (whole ? " whole" : " spoiled")); }
     void deferred() { ++fired; }
 };
 
@@ -95,6 +112,26 @@ TEST_F(SequenceTest, SequencesInterleaveFrameByFrame) {
     probe->two_waits();
     t.frames(2);
     EXPECT_EQ(probe->steps, (std::vector<std::string>{"frame 0", "begin", "frame 1", "frame 2"}));
+}
+
+TEST_F(SequenceTest, SequencesStartedWhileOthersWaitKeepFramesOfTheirOwn) {
+    // Finished sequences hand their frames on to new ones, while others still wait in theirs.
+    std::vector<std::string> wanted;
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 0; i < 10; ++i) {
+            const int id = round * 10 + i + 1;
+            probe->keeps_its_frame(id, 0.05 * (i % 4));
+            probe->keeps_a_big_frame(1000 + id, 0.1 * (i % 3));
+            wanted.push_back(std::to_string(id) + " whole");
+            wanted.push_back(std::to_string(1000 + id) + " whole");
+        }
+        t.frames(3);
+    }
+    t.frames(60);
+    std::sort(wanted.begin(), wanted.end());
+    std::vector<std::string> got = probe->steps;
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, wanted);
 }
 
 TEST_F(SequenceTest, UnloadingTheSceneDestroysRunningSequences) {

@@ -50,6 +50,10 @@ struct Axe : test::MinigameScene {
         t.engine.input().touch_up(0);
         frames(1);
     }
+    // Seven quick presses of H fill the bar: the strike comes down.
+    void strike() {
+        for (int press = 0; press < 7; ++press) in_press(Key::H);
+    }
     // The blade goes into the leg and comes back out, as a swing does.
     void swing_into(GameObject* leg) {
         blade->transform.set_position(leg->transform.position());
@@ -126,6 +130,7 @@ TEST(AxeHitVolume, TheSeventhHitHandsTheLegsScenarioToTheDirector) {
         s.him->siap_mengkapak_kaki();
         s.axe->id_kena_kapak = 6;
         s.axe->skip = c.skip;
+        s.strike();
         s.swing_into(s.find(c.leg));
         EXPECT_EQ(s.axe->id_kena_kapak, 7);
         EXPECT_EQ(s.anim("Davide_voda", "aksi2"), 8);
@@ -159,8 +164,63 @@ TEST(AxeHitVolume, ALegCannotBeHitAgainWhileItIsGuarded) {
     s.seconds(1.5);  // past 2.75 s, and drained
     EXPECT_EQ(s.him->angka_proses_tekan_H, 0.0f) << "drained by the guard's last step";
     EXPECT_TRUE(s.him->bs_tekan_H);
+    s.strike();
     s.swing_into(s.left);
     EXPECT_EQ(s.axe->id_kena_kapak, 2);
+}
+
+// A strike comes down through a leg within one rendered frame, which the physics steps (fewer than
+// the frames) can miss: the blade above the leg, then below it a frame later, still hits it. The
+// axe held against a leg with no strike coming down is no hit, and the bar arms as usual.
+TEST(AxeHitVolume, AStrikeHitsTheLegItPassesThroughAndOnlyAStrikeDoes) {
+    Axe s;
+    s.him->siap_mengkapak_kaki();
+    s.blade->transform.set_position(s.left->transform.position());
+    s.frames(10);
+    EXPECT_EQ(s.axe->id_kena_kapak, 0) << "held against the leg";
+    EXPECT_TRUE(s.him->bs_tekan_H);
+    EXPECT_EQ(s.left->name, left_leg);
+    s.blade->transform.set_position(s.rest);
+    s.frames(3);
+    const vec3 leg = s.right->transform.position();
+    for (int hit = 1; hit <= 3; ++hit) {
+        SCOPED_TRACE(hit);
+        s.strike();
+        ASSERT_TRUE(s.him->kapak_kena_kaki);
+        s.blade->transform.set_position(leg + vec3(0, 0.6f, 0));
+        s.frames(3);
+        s.blade->transform.set_position(leg - vec3(0, 0.6f, 0));
+        s.frames(3);
+        EXPECT_EQ(s.axe->id_kena_kapak, hit);
+        s.blade->transform.set_position(s.rest);
+        s.seconds(2.8);
+        EXPECT_TRUE(s.him->bs_tekan_H) << "armed for the next strike";
+    }
+}
+
+// The pause menu opened just after a hit, while the previous hit's guard drains the new full bar:
+// behind the menu the bar stands still, so the hit's own drain still finds it full and the button
+// is armed again once the game goes on.
+TEST(AxeHitVolume, APauseRightAfterAHitLeavesTheButtonToArmAgain) {
+    Axe s;
+    s.him->siap_mengkapak_kaki();
+    s.strike();
+    s.swing_into(s.right);
+    ASSERT_EQ(s.axe->id_kena_kapak, 1);
+    s.seconds(2.25);
+    s.strike();
+    s.swing_into(s.left);  // about 2.6 s after the first hit
+    ASSERT_EQ(s.axe->id_kena_kapak, 2);
+    s.seconds(0.15);  // the first hit's guard ends: it drains the full bar
+    ASSERT_TRUE(s.him->lepas_tekan_H);
+    s.t.engine.clock().time_scale = 0;  // what the pause menu does
+    s.frames(60);
+    s.t.engine.clock().time_scale = 1;
+    s.seconds(1.5);
+    EXPECT_EQ(s.him->angka_proses_tekan_H, 0.0f);
+    EXPECT_TRUE(s.him->bs_tekan_H) << "the button arms again";
+    s.strike();
+    EXPECT_TRUE(s.him->kapak_kena_kaki) << "and the next strike comes down";
 }
 
 // In the demo edition the third hit on the right leg skips the rest: no scenario 17, and the
@@ -171,6 +231,7 @@ TEST(AxeHitVolume, TheDemoEditionSkipsAtTheThirdRightHit) {
         Axe s(demo);
         s.him->siap_mengkapak_kaki();
         for (int hit = 0; hit < 3; ++hit) {
+            s.strike();
             s.swing_into(s.right);
             s.seconds(1.8);
         }
