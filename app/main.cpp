@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -195,6 +196,16 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
+// The text tables read and checked; the reason they were refused, or nothing.
+std::string check_text_files() {
+    try {
+        vid::text_tables();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,16 +241,6 @@ int main(int argc, char** argv) {
         return vid::exit_no_display;
     }
 
-    // Every word the player reads is checked once here: a broken text file stops the game with
-    // its name and line instead of showing holes later.
-    try {
-        vid::text_tables();
-    } catch (const std::exception& e) {
-        vid::log("text files refused: ", e.what());
-        std::fprintf(stderr, "vidiru: %s\n", e.what());
-        return 1;
-    }
-
     const std::string first =
         opt.scene.empty()
             ? (engine.scenes().build_list().empty() ? std::string("splash_screen") : engine.scenes().build_list()[0])
@@ -247,13 +248,31 @@ int main(int argc, char** argv) {
     // The refusal panel's way back.
     engine.scenes().home_scene = "scene_menu_utama";
     const bool plays_in_window = opt.script.empty() && opt.screenshot.empty() && !opt.headless;
-    if (std::string why; !engine.scenes().load_now(first, &why)) {
-        if (!plays_in_window) {
-            std::fprintf(stderr, "vidiru: cannot start in scene \"%s\": %s\n", first.c_str(), why.c_str());
+
+    // Every word the player reads is checked once, before the first scene loads: a broken text
+    // file stops the game with its name and line instead of showing holes later. A player's
+    // window opens meanwhile.
+    const bool player_window = plays_in_window && !opt.autoplay;
+    std::future<std::string> text_check =
+        std::async(player_window ? std::launch::async : std::launch::deferred, check_text_files);
+    auto load_first_scene = [&]() -> int {
+        if (const std::string refused = text_check.get(); !refused.empty()) {
+            vid::log("text files refused: ", refused);
+            std::fprintf(stderr, "vidiru: %s\n", refused.c_str());
             return 1;
         }
-        // A player gets the reason on screen, not a window that shows nothing.
-        engine.scenes().refuse(first, why);
+        if (std::string why; !engine.scenes().load_now(first, &why)) {
+            if (!plays_in_window) {
+                std::fprintf(stderr, "vidiru: cannot start in scene \"%s\": %s\n", first.c_str(), why.c_str());
+                return 1;
+            }
+            // A player gets the reason on screen, not a window that shows nothing.
+            engine.scenes().refuse(first, why);
+        }
+        return 0;
+    };
+    if (!player_window) {
+        if (const int status = load_first_scene(); status != 0) return status;
     }
 
     auto run_the_script = [&]() -> int {
@@ -298,7 +317,7 @@ int main(int argc, char** argv) {
             engine.change_settings(s);
         }
         played.fullscreen = engine.settings().fullscreen;
-        return vid::run_desktop(engine, played, opt.frames);
+        return vid::run_desktop(engine, played, opt.frames, load_first_scene);
     }
 
     // Headless, a scene that cannot be played ends the run: nobody is there to read the panel.

@@ -52,7 +52,7 @@ bool read_file(const std::string& path, std::string& bytes, std::string& why) {
 
 bool synthesise_from_doc(const JsonDoc& doc, const std::string& label, AudioClip& clip, std::string& error) {
     std::string why, pointer;
-    if (synthesise_clip(doc.root, clip, why, pointer)) return true;
+    if (prepare_recipe_clip(doc.root, clip, why, pointer)) return true;
     error = label + ":" + std::to_string(doc.line_of(pointer)) + ": " + why;
     return false;
 }
@@ -68,6 +68,20 @@ bool is_plain_name(const std::string& name) {
 std::string content_root_now() { return Engine::exists() ? engine().content_root() : std::string(VIDIRU_CONTENT_DIR); }
 
 }  // namespace
+
+void AudioClip::make_later(std::size_t frames, std::function<void(std::vector<std::int16_t>&)> make) {
+    samples.clear();
+    later_ = std::make_shared<Later>();
+    later_->frames = frames;
+    later_->make = std::move(make);
+}
+
+void AudioClip::make_samples() const {
+    if (!later_) return;
+    // The clips of the library are never const; only the samples change, once.
+    auto* self = const_cast<AudioClip*>(this);
+    std::call_once(later_->made, [self, later = later_.get()] { later->make(self->samples); });
+}
 
 AudioClip* load_audio_clip(const std::string& content_root, const std::string& name, std::string& error) {
     // Clip names come from content and are only ever looked up inside the audio folder.
@@ -122,7 +136,7 @@ bool FieldCodec<AudioClip*>::decode(const Json& j, AudioClip*& out, const RefRes
         }
         auto clip = std::make_unique<AudioClip>();
         std::string why, pointer;
-        if (!synthesise_clip(j, *clip, why, pointer)) {
+        if (!prepare_recipe_clip(j, *clip, why, pointer)) {
             error = "sound recipe: " + why;
             return false;
         }

@@ -3,6 +3,9 @@
 // file when one exists, otherwise a recipe (NAME.json) synthesised at load, so every clip a scene
 // names sounds like something. Clips are loaded once and kept for the whole run.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,29 @@ public:
     std::string name;
     int sample_rate = 44100;
     int channels = 1;
-    std::vector<std::int16_t> samples;  // frames × channels
+    std::vector<std::int16_t> samples;  // frames × channels; see make_later
 
-    std::size_t frame_count() const { return channels > 0 ? samples.size() / std::size_t(channels) : 0; }
+    std::size_t frame_count() const {
+        if (later_) return later_->frames;
+        return channels > 0 ? samples.size() / std::size_t(channels) : 0;
+    }
     double length() const { return sample_rate > 0 ? double(frame_count()) / sample_rate : 0.0; }
+
+    // A recipe's sound is made when it is first played, not when a scene naming it loads: a
+    // chapter's load spent most of its time synthesising seconds of sound, which a headless run
+    // never hears. Until then the clip knows its length (`frames`) but holds no samples.
+    void make_later(std::size_t frames, std::function<void(std::vector<std::int16_t>&)> make);
+    // Makes the samples now if they were left for later. Safe from two threads at once: the
+    // second waits for the first.
+    void make_samples() const;
+
+private:
+    struct Later {
+        std::size_t frames = 0;
+        std::function<void(std::vector<std::int16_t>&)> make;
+        std::once_flag made;
+    };
+    std::shared_ptr<Later> later_;
 };
 
 // The clip called `name` in the content's audio folder (NAME.wav, NAME.ogg, then NAME.json);

@@ -22,5 +22,7 @@ class AudioClip;
 // Fills `out` from the recipe; false with "field: what is wrong" (`field_pointer` names the JSON
 // pointer of the bad value, so callers can give its line).
 bool synthesise_clip(const nlohmann::json& recipe, AudioClip& out, std::string& error, std::string& field_pointer);
+// The same check, but the samples are made when the clip is first played (AudioClip::make_later).
+bool prepare_recipe_clip(const nlohmann::json& recipe, AudioClip& out, std::string& error, std::string& field_pointer);
 
 }  // namespace vid

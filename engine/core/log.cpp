@@ -1,15 +1,19 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace vid {
 namespace {
 FILE* log_file = nullptr;
 bool capturing = false;
 std::string captured;
+// The start-up opens sound and reads the text files on a helper thread: lines stay whole.
+std::mutex writing;
 }  // namespace
 
 void log_write(std::string_view line) {
+    const std::lock_guard<std::mutex> hold(writing);
     if (capturing) {
         captured.append(line);
         captured.push_back('\n');
@@ -21,16 +25,23 @@ void log_write(std::string_view line) {
 }
 
 void log_to_file(const std::string& path) {
-    if (log_file) std::fclose(log_file);
-    log_file = std::fopen(path.c_str(), "a");
+    {
+        const std::lock_guard<std::mutex> hold(writing);
+        if (log_file) std::fclose(log_file);
+        log_file = std::fopen(path.c_str(), "a");
+    }
     if (!log_file) log("cannot open log file ", path, ", logging to stderr");
 }
 
 void log_capture(bool on) {
+    const std::lock_guard<std::mutex> hold(writing);
     capturing = on;
     captured.clear();
 }
 
-std::string log_captured() { return captured; }
+std::string log_captured() {
+    const std::lock_guard<std::mutex> hold(writing);
+    return captured;
+}
 
 }  // namespace vid

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -68,6 +69,14 @@ void remember_window_size(SdlWindow& window, Engine& engine) {
     engine.change_settings(s);
 }
 
+// Seconds of the steady clock with microseconds: the same clock a benchmark reads before it starts
+// the game (CLOCK_MONOTONIC on Linux).
+std::string shown_at(std::chrono::steady_clock::time_point t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", std::chrono::duration<double>(t.time_since_epoch()).count());
+    return text;
+}
+
 }  // namespace
 
 std::string no_display_message(const std::string& reason) {
@@ -83,13 +92,25 @@ bool display_reachable(std::string& reason) {
     return false;
 }
 
-int run_desktop(Engine& engine, const WindowOptions& options, long frames) {
+int run_desktop(Engine& engine, const WindowOptions& options, long frames, const std::function<int()>& first_scene) {
+    // The sound device opens beside the window: a sound server may keep us as long as the window does.
+    std::future<std::unique_ptr<OpenAlAudio>> opening_sound = std::async(std::launch::async, OpenAlAudio::open);
     SdlWindow window;
     GlRenderer renderer;
     if (!open_window(window, options, renderer, engine)) return exit_no_display;
-
-    std::unique_ptr<OpenAlAudio> audio = OpenAlAudio::open();
+    std::unique_ptr<OpenAlAudio> audio = opening_sound.get();
     if (audio) install_audio_backend(audio.get());
+    auto leave = [&](int status) {
+        engine.after_frame = nullptr;
+        engine.url_opener = nullptr;
+        // Sources still hold voices: they go with the scene, before the backend they belong to.
+        engine.scenes().unload();
+        if (audio) install_audio_backend(nullptr);
+        return status;
+    };
+    if (first_scene) {
+        if (const int status = first_scene(); status != 0) return leave(status);
+    }
     engine.url_opener = open_url_in_browser;
     engine.after_frame = [&] {
         renderer.draw(engine.scenes().active(), window.drawable_size(), 0, float(engine.clock().time));
@@ -107,16 +128,21 @@ int run_desktop(Engine& engine, const WindowOptions& options, long frames) {
         engine.frame(dt);
         if (engine.take_screenshot_request()) take_player_screenshot(window.drawable_size());
         window.swap();
+        if (n == 0) {
+            log("window: first frame shown at ", shown_at(clock::now()), " s (steady clock)");
+            // What the first frame did not need comes now, behind it.
+            std::string error;
+            if (!renderer.prepare_world(error)) {
+                std::fprintf(stderr, "vidiru: the renderer did not start: %s\n", error.c_str());
+                return leave(exit_no_display);
+            }
+            window.start_game_controllers();
+        }
         follow_window_settings(window, engine);
         std::this_thread::sleep_until(start + cap);
     }
     remember_window_size(window, engine);
-    engine.after_frame = nullptr;
-    engine.url_opener = nullptr;
-    // Sources still hold voices: they go with the scene, before the backend they belong to.
-    engine.scenes().unload();
-    if (audio) install_audio_backend(nullptr);
-    return 0;
+    return leave(0);
 }
 
 int run_watched(Engine& engine, const WindowOptions& options, const std::function<int()>& advance) {

@@ -21,8 +21,11 @@ std::string no_display_message(const std::string& reason);
 bool display_reachable(std::string& reason);
 
 // Plays until the window closes or the game quits (or after `frames` frames, when not negative).
-// The first scene is already loaded.
-int run_desktop(Engine& engine, const WindowOptions& window, long frames = -1);
+// The window opens first; then `first_scene` loads the scene to show (a status other than 0 ends
+// the game with it before anything is drawn; none: it is already loaded). Whatever the first
+// frame does not need is made after it is on screen. The trace log gives the moment it was.
+int run_desktop(Engine& engine, const WindowOptions& window, long frames = -1,
+                const std::function<int()>& first_scene = {});
 
 // Opens a window and lets `advance` drive the game (a play script, or the game playing itself):
 // every frame it runs is drawn and heard at real speed, so a person can watch. The watcher's own

@@ -19,6 +19,7 @@ std::uint64_t glyph_key(char32_t c, int size, int face) {
 }  // namespace
 
 FontAtlas::~FontAtlas() {
+    if (wipe_target_) glDeleteFramebuffers(1, &wipe_target_);
     if (texture_) glDeleteTextures(1, &texture_);
     for (FT_Face f : {regular_, bold_, chinese_})
         if (f) FT_Done_Face(f);
@@ -48,6 +49,19 @@ bool FontAtlas::init(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_size, atlas_size, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // The atlas is wiped by drawing, not by sending 4 MB of zeros: on a software renderer that
+    // upload was most of the time before the first frame.
+    GLint drawing_into = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing_into);
+    glGenFramebuffers(1, &wipe_target_);
+    glBindFramebuffer(GL_FRAMEBUFFER, wipe_target_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteFramebuffers(1, &wipe_target_);
+        wipe_target_ = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawing_into));
     clear();
     return true;
 }
@@ -56,10 +70,26 @@ void FontAtlas::clear() {
     glyphs_.clear();
     pen_ = {1, 1};
     shelf_height_ = 0;
-    std::vector<std::uint8_t> zeros(std::size_t(atlas_size) * atlas_size, 0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_size, atlas_size, 0, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+    if (!wipe_target_) {
+        std::vector<std::uint8_t> zeros(std::size_t(atlas_size) * atlas_size, 0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas_size, atlas_size, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+        return;
+    }
+    // Called between labels, in the middle of drawing the UI: everything it changes goes back.
+    GLint drawing_into = 0;
+    GLfloat clear_color[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing_into);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear_color);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, wipe_target_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clear_color[0], clear_color[1], clear_color[2], clear_color[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawing_into));
 }
 
 void FontAtlas::make_room() {

@@ -48,6 +48,7 @@ private:
     FT_Library library_ = nullptr;
     FT_Face regular_ = nullptr, bold_ = nullptr, chinese_ = nullptr;
     GLuint texture_ = 0;
+    GLuint wipe_target_ = 0;  // a framebuffer on the atlas, to clear it with
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     ivec2 pen_{1, 1};  // where the next glyph goes on the current shelf
     int shelf_height_ = 0;

@@ -57,8 +57,24 @@ GlRenderer::~GlRenderer() {
     free_target(pong_);
 }
 
+// Only what a frame of nothing but UI needs (the splash screen's first frame): the present
+// pass and the UI painter. The world's shaders and meshes follow in prepare_world.
 bool GlRenderer::init(const std::string& content_root, std::string& error) {
     ready_ = true;
+    if (!present_.build(shaders::fullscreen_vertex, shaders::present_fragment, error)) return false;
+    textures_ = std::make_unique<GlTextures>(content_root);
+    ui_ = std::make_unique<UiPainter>(*textures_);
+    if (!ui_->init(error)) return false;
+    glGenVertexArrays(1, &empty_vao_);
+    return true;
+}
+
+bool GlRenderer::prepare_world(std::string& error) {
+    if (world_prepared_) {
+        error = world_error_;
+        return world_error_.empty();
+    }
+    world_prepared_ = true;
     struct Build {
         GlProgram& program;
         const char* vs;
@@ -68,18 +84,19 @@ bool GlRenderer::init(const std::string& content_root, std::string& error) {
                             {copy_, shaders::fullscreen_vertex, shaders::copy_fragment},
                             {lines_, shaders::fullscreen_vertex, shaders::lines_fragment},
                             {posterize_, shaders::fullscreen_vertex, shaders::posterize_fragment},
-                            {rgb_shift_, shaders::fullscreen_vertex, shaders::rgb_shift_fragment},
-                            {present_, shaders::fullscreen_vertex, shaders::present_fragment}};
+                            {rgb_shift_, shaders::fullscreen_vertex, shaders::rgb_shift_fragment}};
     for (auto& b : builds)
-        if (!b.program.build(b.vs, b.fs, error)) return false;
+        if (!b.program.build(b.vs, b.fs, world_error_)) {
+            error = world_error_;
+            return false;
+        }
     // A plain surface, and the one with every part of the shader in it; the rest are built when
     // first seen.
-    if (!surface(true, false, false, 0, error) || !surface(true, true, true, FrameView::max_point_lights, error))
+    if (!surface(true, false, false, 0, world_error_) ||
+        !surface(true, true, true, FrameView::max_point_lights, world_error_)) {
+        error = world_error_;
         return false;
-
-    textures_ = std::make_unique<GlTextures>(content_root);
-    ui_ = std::make_unique<UiPainter>(*textures_);
-    if (!ui_->init(error)) return false;
+    }
 
     for (int s = 0; s < shape_count; ++s) {
         const ShapeMesh shape = build_shape_mesh(Shape(s));
@@ -114,7 +131,6 @@ bool GlRenderer::init(const std::string& content_root, std::string& error) {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(BandVertex), (void*)offsetof(BandVertex, color));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(BandVertex), (void*)offsetof(BandVertex, uv));
-    glGenVertexArrays(1, &empty_vao_);
     glBindVertexArray(0);
     return true;
 }
@@ -151,36 +167,57 @@ void GlRenderer::resize(ivec2 size) {
     free_target(scene_target_);
     free_target(ping_);
     free_target(pong_);
+    // The effects' two pictures are made when a camera first has effects: a frame without them
+    // never touches their memory.
     make_target(scene_target_, true);
-    make_target(ping_, false);
-    make_target(pong_, false);
 }
 
 void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time) {
     size = glm::max(size, ivec2(1));
     time_ = time;
-    resize(size);
     if (scene)
         build_frame_view(*scene, vec2(size), view_);
     else
         view_.clear();
+    const bool world =
+        !view_.opaque.empty() || !view_.transparent.empty() || !view_.bands.empty() || !view_.effects.empty();
+    std::string error;
+    if (world && !prepare_world(error)) {
+        if (!world_error_logged_) log("the renderer cannot draw the world: ", error);
+        world_error_logged_ = true;
+        view_.clear();
+    }
+    const Color bg = view_.camera ? view_.background : Color{0, 0, 0, 1};
 
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_target_.framebuffer);
-    glViewport(0, 0, size.x, size.y);
-    draw_world(size);
-    const GLuint picture = run_effects(size, time);
+    if (!world && bg.r == 0 && bg.g == 0 && bg.b == 0) {
+        // Nothing of the world on a black background (the splash screen, a cut to black): the
+        // picture is black, vignette and all, so it is cleared to that at once.
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        resize(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_target_.framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        draw_world(size);
+        const GLuint picture = run_effects(size, time);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, size.x, size.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    present_.use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    present_.set("u_image", 0);
-    glBindVertexArray(empty_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        present_.use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, picture);
+        present_.set("u_image", 0);
+        glBindVertexArray(empty_vao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
 
     if (scene) ui_->draw(*scene, size);
     glBindVertexArray(0);
@@ -192,7 +229,7 @@ void GlRenderer::draw_world(ivec2 size) {
     glClearColor(bg.r, bg.g, bg.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!view_.camera) return;
+    if (!view_.camera || (view_.opaque.empty() && view_.transparent.empty() && view_.bands.empty())) return;
 
     ++frame_;
     band_.use();
@@ -353,6 +390,10 @@ GlProgram* GlRenderer::effect_program(const Material* m) {
 GLuint GlRenderer::run_effects(ivec2 size, float time) {
     GLuint source = scene_target_.color;
     if (view_.effects.empty()) return source;
+    if (!ping_.framebuffer) {
+        make_target(ping_, false);
+        make_target(pong_, false);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -25,8 +25,12 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Needs a current GL 3.3 context. False with a message when a shader does not build.
+    // Needs a current GL 3.3 context. False with a message when a shader does not build. Makes
+    // only what a frame of UI alone needs; the world's shaders and meshes are made by
+    // prepare_world, or by the first frame that shows any of the world.
     bool init(const std::string& content_root, std::string& error);
+    // False with the message when one of the world's shaders does not build (again on every call).
+    bool prepare_world(std::string& error);
     // Draws `scene` (none: black) into the framebuffer `target` of `size` pixels. `time` drives
     // the animated effects.
     void draw(const Scene* scene, ivec2 size, GLuint target, float time);
@@ -71,6 +75,8 @@ private:
     ivec2 size_{0};
     float time_ = 0;
     bool ready_ = false;
+    bool world_prepared_ = false, world_error_logged_ = false;
+    std::string world_error_;
     Target scene_target_, ping_, pong_;
 };
 

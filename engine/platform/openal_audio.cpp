@@ -55,6 +55,7 @@ int OpenAlAudio::state(const Voice& v) const {
 
 unsigned OpenAlAudio::buffer_for(const AudioClip& clip) {
     if (auto it = buffers_.find(&clip); it != buffers_.end()) return it->second;
+    clip.make_samples();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     const ALenum format = clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
@@ -90,6 +91,7 @@ void OpenAlAudio::play(VoiceId voice, const AudioClip& clip, double position) {
     v->started = true;
     v->paused = false;
     v->held = listener_paused_;
+    clip.make_samples();
     if (!v->source || clip.samples.empty() || (clip.channels != 1 && clip.channels != 2)) return;
     alSourceStop(v->source);
     alSourcei(v->source, AL_BUFFER, ALint(buffer_for(clip)));

@@ -44,24 +44,10 @@ void SdlWindow::set_icon(const std::string& png_path) {
     stbi_image_free(pixels);
 }
 
-bool SdlWindow::open(const WindowOptions& options, std::string& error) {
-    options_ = options;
-    // Touches arrive as touches only: the UI must not hear a tap twice.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    sdl_started_ = true;
-    // Without a display SDL falls back to drawing nowhere; a window nobody sees is no window.
-    // Screenshots draw offscreen anyway and may use it.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (!options.hidden && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        error = "neither DISPLAY nor WAYLAND_DISPLAY leads to a screen";
-        return false;
-    }
+// The window and its GL 3.3 core context, through EGL or GLX. On X, EGL reaches the first frame
+// sooner (Mesa's GLX path builds a throwaway context first); GLX remains for drivers without it.
+bool SdlWindow::create(const WindowOptions& options, bool egl, std::string& error) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -76,7 +62,6 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    set_icon(options.icon_png);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
@@ -87,12 +72,61 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
                 std::to_string(epoxy_gl_version() % 10);
         return false;
     }
+    return true;
+}
+
+void SdlWindow::destroy() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
+    SDL_GL_UnloadLibrary();
+}
+
+bool SdlWindow::open(const WindowOptions& options, std::string& error) {
+    options_ = options;
+    // Touches arrive as touches only: the UI must not hear a tap twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Game controllers start after the first frame (start_game_controllers): they are not
+    // needed to show it.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    sdl_started_ = true;
+    // Without a display SDL falls back to drawing nowhere; a window nobody sees is no window.
+    // Screenshots draw offscreen anyway and may use it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!options.hidden && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY leads to a screen";
+        return false;
+    }
+    // The player's own choice of GL interface (SDL's hint in the environment) stands.
+    const char* forced = SDL_getenv("SDL_VIDEO_X11_FORCE_EGL");
+    const bool egl_first = driver == "x11" && !forced;
+    bool egl = egl_first;
+    if (!create(options, egl, error)) {
+        if (!egl_first) return false;
+        log("window: no OpenGL 3.3 through EGL (", error, "), trying GLX");
+        destroy();
+        error.clear();
+        egl = false;
+        if (!create(options, egl, error)) return false;
+    }
+    set_icon(options.icon_png);
     SDL_GL_SetSwapInterval(1);
     log("window: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
-        reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+        reinterpret_cast<const char*>(glGetString(GL_VERSION)), egl ? " through EGL" : "");
     const ivec2 size = window_size();
     log("window: ", fullscreen() ? "fullscreen " : "windowed ", size.x, "x", size.y);
     return true;
+}
+
+void SdlWindow::start_game_controllers() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) return;
+    log("game controllers unavailable: ", SDL_GetError());
 }
 
 ivec2 SdlWindow::drawable_size() const {

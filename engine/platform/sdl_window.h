@@ -33,6 +33,8 @@ public:
 
     // False when no display (or no GL 3.3) is to be had, with SDL's reason.
     bool open(const WindowOptions& options, std::string& error);
+    // Game controllers are heard from here on (those already plugged in arrive as if just added).
+    void start_game_controllers();
     // Feeds this frame's events into `input`; false once the window was asked to close.
     bool pump(Input& input);
     // Shows, hides, confines or locks the pointer as the game asks.
@@ -45,6 +47,8 @@ public:
     void swap();
 
 private:
+    bool create(const WindowOptions& options, bool egl, std::string& error);
+    void destroy();
     vec2 to_pixels(float x, float y) const;
     void read_gamepad(Input& input);
     void set_icon(const std::string& png_path);

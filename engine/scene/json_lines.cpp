@@ -53,9 +53,11 @@ std::string escape_pointer_token(const std::string& key) {
     return out;
 }
 
+// Builds the value; with `lines` also the line of every value by its JSON pointer.
 class LineSax {
 public:
-    LineSax(JsonDoc& doc, const int& line) : doc_(doc), line_(line) {}
+    LineSax(nlohmann::json& root, std::unordered_map<std::string, int>* lines, const int& line)
+        : root_(root), lines_(lines), line_(line) {}
 
     bool null() { return value(Json()); }
     bool boolean(bool v) { return value(Json(v)); }
@@ -93,28 +95,28 @@ private:
     // Where the next value goes, its pointer, and the line it starts on.
     std::pair<Json*, std::string> place(Json&& v, int& at_line) {
         if (frames_.empty()) {
-            doc_.root = std::move(v);
+            root_ = std::move(v);
             at_line = line_;
-            return {&doc_.root, ""};
+            return {&root_, ""};
         }
         Frame& f = frames_.back();
         if (f.node->is_object()) {
             at_line = key_line_;
-            std::string p = f.pointer + "/" + escape_pointer_token(f.key);
+            std::string p = lines_ ? f.pointer + "/" + escape_pointer_token(f.key) : std::string();
             Json& slot = (*f.node)[f.key];
             slot = std::move(v);
-            return {&slot, p};
+            return {&slot, std::move(p)};
         }
         at_line = line_;
-        std::string p = f.pointer + "/" + std::to_string(f.node->size());
+        std::string p = lines_ ? f.pointer + "/" + std::to_string(f.node->size()) : std::string();
         f.node->push_back(std::move(v));
-        return {&f.node->back(), p};
+        return {&f.node->back(), std::move(p)};
     }
 
     bool value(Json&& v) {
         int at_line = 0;
         auto [node, pointer] = place(std::move(v), at_line);
-        doc_.lines[pointer] = at_line;
+        if (lines_) (*lines_)[pointer] = at_line;
         return true;
     }
     bool open(Json&& v) {
@@ -124,8 +126,8 @@ private:
         }
         int at_line = 0;
         auto [node, pointer] = place(std::move(v), at_line);
-        doc_.lines[pointer] = at_line;
-        frames_.push_back({node, pointer, {}});
+        if (lines_) (*lines_)[pointer] = at_line;
+        frames_.push_back({node, std::move(pointer), {}});
         return true;
     }
     bool close() {
@@ -133,18 +135,42 @@ private:
         return true;
     }
 
-    JsonDoc& doc_;
+    Json& root_;
+    std::unordered_map<std::string, int>* lines_;
     const int& line_;
     int key_line_ = 1;
     std::vector<Frame> frames_;
 };
 
+// False with "LINE: message".
+bool parse(const std::string& text, Json& root, std::unordered_map<std::string, int>* lines, std::string& error) {
+    int line = 1;
+    LineSax sax(root, lines, line);
+    CountingIterator first{text.data(), &line};
+    CountingIterator last{text.data() + text.size(), &line};
+    const bool ok = Json::sax_parse(first, last, &sax, nlohmann::detail::input_format_t::json, true);
+    if (ok) return true;
+    error = std::to_string(line) + ": " + (sax.message_.empty() ? "not valid JSON" : sax.message_);
+    return false;
+}
+
 }  // namespace
 
+const std::unordered_map<std::string, int>& JsonDoc::lines() const {
+    if (!lines_found_) {
+        lines_found_ = true;
+        Json again;
+        std::string error;
+        parse(text, again, &lines_, error);  // it parsed once already: it parses the same again
+    }
+    return lines_;
+}
+
 int JsonDoc::line_of(const std::string& pointer) const {
+    const auto& known = lines();
     std::string p = pointer;
     while (true) {
-        if (auto it = lines.find(p); it != lines.end()) return it->second;
+        if (auto it = known.find(p); it != known.end()) return it->second;
         if (p.empty()) return 1;
         p.resize(p.rfind('/'));
     }
@@ -152,14 +178,9 @@ int JsonDoc::line_of(const std::string& pointer) const {
 
 bool parse_json_with_lines(const std::string& text, JsonDoc& out, std::string& error) {
     out = JsonDoc{};
-    int line = 1;
-    LineSax sax(out, line);
-    CountingIterator first{text.data(), &line};
-    CountingIterator last{text.data() + text.size(), &line};
-    const bool ok = Json::sax_parse(first, last, &sax, nlohmann::detail::input_format_t::json, true);
-    if (ok) return true;
-    error = std::to_string(line) + ": " + (sax.message_.empty() ? "not valid JSON" : sax.message_);
-    return false;
+    if (!parse(text, out.root, nullptr, error)) return false;
+    out.text = text;
+    return true;
 }
 
 bool load_json_file(const std::string& path, JsonDoc& out, std::string& error) {

@@ -10,9 +10,17 @@ namespace vid {
 
 struct JsonDoc {
     nlohmann::json root;
-    std::unordered_map<std::string, int> lines;  // JSON pointer -> 1-based line
+    std::string text;  // what was parsed
     // The line of a value, or of its nearest enclosing value that has one.
     int line_of(const std::string& pointer) const;
+    // JSON pointer -> 1-based line, for every value.
+    const std::unordered_map<std::string, int>& lines() const;
+
+private:
+    // Found when first asked for (only an error or the layout check asks): a pointer string for
+    // every value was most of the time a scene or controller took to load.
+    mutable std::unordered_map<std::string, int> lines_;
+    mutable bool lines_found_ = false;
 };
 
 // False with "LINE: message" on a syntax error (including invalid UTF-8) or values nested more

@@ -276,8 +276,8 @@ std::vector<bool> authors_blank_lines(const std::string& text, std::size_t count
     std::vector<bool> before(count, false);
     bool any = false;
     for (std::size_t i = 1; i < count; ++i) {
-        const auto it = doc.lines.find("/objects/" + std::to_string(i));
-        if (it == doc.lines.end()) return {};
+        const auto it = doc.lines().find("/objects/" + std::to_string(i));
+        if (it == doc.lines().end()) return {};
         before[i] = blank(it->second - 1);
         any = any || before[i];
     }

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_manager.h"
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -101,6 +103,7 @@ bool SceneManager::load_now(const std::string& name, std::string* why) {
         path = content_root_ + "/scenes/" + name + ".json";
         scene_name = name;
     }
+    const auto started = std::chrono::steady_clock::now();
     std::string error;
     auto scene = load_scene_file(path, scene_name, build_index_of(scene_name), content_root_, error);
     if (!scene) {
@@ -115,6 +118,10 @@ bool SceneManager::load_now(const std::string& name, std::string* why) {
     Scheduler::set_current(&active_->scheduler());
     log("scene \"", scene_name, "\" loaded");
     active_->begin();
+    char took[32];
+    std::snprintf(took, sizeof took, "%.2f",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    log("scene \"", scene_name, "\" ready after ", took, " ms");
     return true;
 }
 

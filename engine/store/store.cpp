@@ -56,18 +56,28 @@ std::string Store::get_string(const std::string& key) const {
     return {};
 }
 
+// Writing what the file already holds changes nothing: the splash screen and the menus write the
+// same flags on every start, and each save waits for the disk twice.
 void Store::set_int(const std::string& key, int value) {
-    values_[key] = value;
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added) {
+        if (file_is_current_ && it->second == Value(value)) return;
+        it->second = value;
+    }
     changed();
 }
 
 void Store::set_string(const std::string& key, const std::string& value) {
-    values_[key] = value;
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added) {
+        if (file_is_current_ && it->second == Value(value)) return;
+        it->second = value;
+    }
     changed();
 }
 
 void Store::delete_key(const std::string& key) {
-    values_.erase(key);
+    if (values_.erase(key) == 0 && file_is_current_) return;
     changed();
 }
 
@@ -85,6 +95,7 @@ Store::Batch::~Batch() {
 }
 
 void Store::changed() {
+    file_is_current_ = false;
     if (batch_depth_ > 0)
         unsaved_ = true;
     else
@@ -195,6 +206,7 @@ void Store::load() {
             return;
         }
     }
+    file_is_current_ = true;
 }
 
 void Store::set_aside(const std::string& why) {
@@ -219,7 +231,7 @@ void Store::set_aside(const std::string& why) {
     log("progress store ", path_, " ", why, "; kept aside as ", aside, " and starting fresh");
 }
 
-void Store::save() const {
+void Store::save() {
     if (path_.empty() || !saving_) return;
     Json doc = Json::object();
     for (auto& [key, value] : values_) {
@@ -267,6 +279,7 @@ void Store::save() const {
         ::fsync(dfd);
         ::close(dfd);
     }
+    file_is_current_ = true;
 }
 
 }  // namespace vid

@@ -59,14 +59,16 @@ private:
     void set_aside(const std::string& why);
     void run_without_saving(const std::string& why);
     void changed();
-    void save() const;
+    void save();
 
+    using Value = std::variant<int, std::string>;
     std::string path_;
-    std::map<std::string, std::variant<int, std::string>> values_;
+    std::map<std::string, Value> values_;
     int lock_fd_ = -1;
     int batch_depth_ = 0;
     bool unsaved_ = false;
     bool saving_ = true;
+    bool file_is_current_ = false;  // the file holds exactly `values_` (read whole, or just written)
     std::string problem_;
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <thread>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_recipe.h"
@@ -219,6 +220,29 @@ TEST(AudioClips, ScenesNameClipsByFileOrRecipeAndBrokenOnesAreRefused) {
       {"type": "AudioSource", "clip": {"kind": "gong"}}]}]})",
                                  "s.json", "s", VIDIRU_CONTENT_DIR, error));
     EXPECT_NE(error.find("s.json:2"), std::string::npos) << error;
+}
+
+// A recipe clip knows its length at load and makes its sound only when asked (first play): the
+// same samples the recipe gives made at once, whichever of two threads gets there first.
+TEST(AudioClips, RecipeClipsAreMadeWhenFirstPlayedWithTheSameSound) {
+    const std::string root = test::temp_dir();
+    std::filesystem::create_directories(root + "/audio");
+    const std::string recipe = R"({"kind": "noise", "duration": 0.3, "repeat": 3, "interval": 0.25, "seed": 5})";
+    std::ofstream(root + "/audio/knocks.json") << recipe << "\n";
+    AudioClip made_at_once;
+    std::string error, pointer;
+    ASSERT_TRUE(synthesise_clip(nlohmann::json::parse(recipe), made_at_once, error, pointer)) << error;
+
+    AudioClip* knocks = load_audio_clip(root, "knocks", error);
+    ASSERT_TRUE(knocks) << error;
+    EXPECT_TRUE(knocks->samples.empty());
+    EXPECT_EQ(knocks->frame_count(), made_at_once.frame_count());
+    EXPECT_NEAR(knocks->length(), 0.8, 1e-3);
+    std::thread helper([knocks] { knocks->make_samples(); });
+    knocks->make_samples();
+    helper.join();
+    EXPECT_EQ(knocks->samples, made_at_once.samples);
+    EXPECT_EQ(knocks->frame_count(), made_at_once.frame_count());
 }
 
 struct AudioScene {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -200,6 +201,54 @@ TEST(Store, BatchReachesTheFileInOneWrite) {
     EXPECT_EQ(reader.get_string("id_player"), "asd");
     EXPECT_EQ(reader.get_int("mouse_sensitivity"), 25);
     EXPECT_TRUE(reader.has_key("id_cekpoin"));
+}
+
+// The file is replaced on every real write (a new inode each time); writing what it already holds
+// leaves it alone, in a fresh run as in the run that wrote it.
+TEST(Store, WritingWhatTheFileHoldsLeavesTheFileAlone) {
+    const std::string path = test::temp_dir() + "/progress.json";
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    {
+        Store s(path);
+        s.set_string("demo", "no");
+        const ino_t first = inode();
+        ASSERT_NE(first, 0u);
+        s.set_string("demo", "no");
+        EXPECT_EQ(inode(), first);
+        s.set_string("demo", "ya");
+        EXPECT_NE(inode(), first);
+    }
+    struct Case {
+        const char* what;
+        std::function<void(Store&)> write;
+        bool rewrites;
+    };
+    const Case cases[] = {
+        {"the same string", [](Store& s) { s.set_string("demo", "ya"); }, false},
+        {"the same integer", [](Store& s) { s.set_int("id_bahasa", 3); }, false},
+        {"deleting a key that is not there", [](Store& s) { s.delete_key("sudah_rating"); }, false},
+        {"another integer", [](Store& s) { s.set_int("id_bahasa", 4); }, true},
+        {"the integer's digits as a string", [](Store& s) { s.set_string("id_bahasa", "3"); }, true},
+        {"a new key", [](Store& s) { s.set_int("sudah_tamat", 0); }, true},
+        {"deleting a key", [](Store& s) { s.delete_key("demo"); }, true},
+    };
+    for (const Case& c : cases) {
+        {
+            Store s(path);
+            s.delete_all();
+            s.set_string("demo", "ya");
+            s.set_int("id_bahasa", 3);
+        }
+        Store s(path);
+        const ino_t before = inode();
+        c.write(s);
+        EXPECT_EQ(inode() != before, c.rewrites) << c.what;
+        EXPECT_EQ(Store(path).get_int("id_bahasa"), s.get_int("id_bahasa")) << c.what;
+        EXPECT_EQ(Store(path).get_string("id_bahasa"), s.get_string("id_bahasa")) << c.what;
+    }
 }
 
 TEST(Store, InvalidUtf8WrittenByCodeDoesNotBreakTheFile) {
