@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/audio/audio_recipe.h"
+#include "engine/audio/clips_to_make.h"
 #include "engine/audio/ogg_file.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/engine.h"
@@ -80,7 +81,17 @@ void AudioClip::make_samples() const {
     if (!later_) return;
     // The clips of the library are never const; only the samples change, once.
     auto* self = const_cast<AudioClip*>(this);
-    std::call_once(later_->made, [self, later = later_.get()] { later->make(self->samples); });
+    std::call_once(later_->made, [self, later = later_.get()] {
+        later->make(self->samples);
+        later->done = true;
+    });
+}
+
+std::vector<const AudioClip*> clips_to_make() {
+    std::vector<const AudioClip*> waiting;
+    for (const auto& [key, clip] : library())
+        if (!clip->samples_made()) waiting.push_back(clip.get());
+    return waiting;
 }
 
 AudioClip* load_audio_clip(const std::string& content_root, const std::string& name, std::string& error) {

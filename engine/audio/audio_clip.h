@@ -2,6 +2,7 @@
 // A sound as samples: 16-bit, interleaved when stereo. Clips come from content/audio: a WAV or Ogg
 // file when one exists, otherwise a recipe (NAME.json) synthesised at load, so every clip a scene
 // names sounds like something. Clips are loaded once and kept for the whole run.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,12 +34,14 @@ public:
     // Makes the samples now if they were left for later. Safe from two threads at once: the
     // second waits for the first.
     void make_samples() const;
+    bool samples_made() const { return !later_ || later_->done; }
 
 private:
     struct Later {
         std::size_t frames = 0;
         std::function<void(std::vector<std::int16_t>&)> make;
         std::once_flag made;
+        std::atomic<bool> done{false};
     };
     std::shared_ptr<Later> later_;
 };

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/clips_to_make.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/gl_renderer.h"
@@ -100,7 +102,11 @@ int run_desktop(Engine& engine, const WindowOptions& options, long frames, const
     if (!open_window(window, options, renderer, engine)) return exit_no_display;
     std::unique_ptr<OpenAlAudio> audio = opening_sound.get();
     if (audio) install_audio_backend(audio.get());
+    // After each load, the scene's recipe sounds are made beside the frames (a first play that
+    // comes sooner makes its own, or waits for the helper to finish it).
+    std::future<void> making_sounds;
     auto leave = [&](int status) {
+        if (making_sounds.valid()) making_sounds.wait();
         engine.after_frame = nullptr;
         engine.url_opener = nullptr;
         // Sources still hold voices: they go with the scene, before the backend they belong to.
@@ -114,6 +120,17 @@ int run_desktop(Engine& engine, const WindowOptions& options, long frames, const
     engine.url_opener = open_url_in_browser;
     engine.after_frame = [&] {
         renderer.draw(engine.scenes().active(), window.drawable_size(), 0, float(engine.clock().time));
+    };
+
+    auto make_new_sounds = [&] {
+        if (!audio) return;
+        if (making_sounds.valid() && making_sounds.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        std::vector<const AudioClip*> clips = clips_to_make();
+        if (clips.empty()) return;
+        making_sounds = std::async(std::launch::async, [clips = std::move(clips)] {
+            for (const AudioClip* c : clips) c->make_samples();
+        });
     };
 
     using clock = std::chrono::steady_clock;
@@ -138,6 +155,7 @@ int run_desktop(Engine& engine, const WindowOptions& options, long frames, const
             }
             window.start_game_controllers();
         }
+        make_new_sounds();
         follow_window_settings(window, engine);
         std::this_thread::sleep_until(start + cap);
     }
