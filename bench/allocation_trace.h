@@ -42,7 +42,8 @@ public:
     }
 
     // The commonest stacks of the tallied frames, each with its allocations per frame. Stacks are
-    // cut at the engine's frame: the same allocation reached from two walkthrough commands is one.
+    // cut at the engine's frame (or the script runner): the same allocation reached from two
+    // walkthrough commands is one.
     void print(const char* title, std::size_t how_many = 16) {
         std::fprintf(stderr, "\n== allocations in %ld steady frames of %s ==\n", frames_, title);
         if (lost_ > 0) std::fprintf(stderr, "(%ld allocations past %zu a frame were not traced)\n", lost_, per_frame);
@@ -54,7 +55,9 @@ public:
                 const auto it = names.find(pc);
                 const std::string& line = it != names.end() ? it->second : "    ?\n";
                 text += line;
-                if (line.find("vid::Engine::frame(") != std::string::npos) break;
+                if (line.find("vid::Engine::frame(") != std::string::npos ||
+                    line.find("vid::run_script(") != std::string::npos)
+                    break;
             }
             merged[text] += n;
         }

@@ -6,12 +6,16 @@
 //
 //   build/story_bench                       logic and physics only (headless)
 //   xvfb-run -a build/story_bench --render  every frame also drawn at 1280 x 720 (frames per second)
+//   build/story_bench --handheld            the same on a handheld (touch controls, the other rig)
 //   build/story_bench --trace-allocations   also names, scene by scene, the call stacks that allocate
-//                                           in the game's steady frames (slow; the figures are not)
+//                                           in the game's steady frames, and those of the walkthrough
+//                                           runner between them (slow; the figures are not)
 //
 // Counters: frame_ms is the mean frame of the busiest second (the 60 frames in a row that cost the
 // most), allocs_per_frame the game's own allocations in a steady frame (mean over the frames that
-// neither load a scene nor follow one within a second), runner_allocs_per_frame what the walkthrough
+// neither load a scene nor follow one within a second), allocating_frames the share of those frames
+// that allocate at all (a story event's frame: a line, a button, a state first played),
+// runner_allocs_per_frame what the walkthrough
 // runner itself allocates between two such frames (reading its lines, testing its conditions: not
 // the game's), speed_x game seconds per wall second. Drawn, fps is over the first 20 s of each
 // scene's walkthrough (its camera path); the rest of the walkthrough plays undrawn.
@@ -52,7 +56,7 @@ struct Drawing {
     std::unique_ptr<OffscreenTarget> target;
 };
 std::unique_ptr<Drawing> drawing;
-std::unique_ptr<AllocationTrace> trace;
+std::unique_ptr<AllocationTrace> trace, runner_trace;
 
 struct FrameRecord {
     double seconds = 0;
@@ -81,6 +85,10 @@ struct Recorder {
         scene = engine.scenes().active();
     }
     void before_frame() {
+        if (runner_trace) {
+            runner_trace->disarm();
+            runner_trace->keep(unsteady_left == 0);
+        }
         frame_start_allocations = allocations.load();
         if (trace) trace->arm();
     }
@@ -107,6 +115,7 @@ struct Recorder {
         // The recording itself is not the game's: its growth is left out of the next frame.
         last_allocations = allocations.load();
         last = steady::now();
+        if (runner_trace) runner_trace->arm();
     }
 };
 Recorder* recording = nullptr;
@@ -123,6 +132,7 @@ const bool frames_watched = [] {
 
 struct Figures {
     double busiest_ms = 0, mean_ms = 0, allocs_per_frame = 0, runner_allocs_per_frame = 0, wall_s = 0, fps = 0;
+    double allocating_frames = 0;  // the share of steady frames that allocate at all
     long frames = 0;
 };
 
@@ -136,7 +146,7 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
         if (frames[i].changed_scene || i == 0)
             for (std::size_t j = i; j < std::min(frames.size(), i + 61); ++j) steady_frame[j] = false;
     }
-    long steady_count = 0, steady_allocations = 0, steady_runner_allocations = 0, drawn = 0;
+    long steady_count = 0, steady_allocations = 0, steady_runner_allocations = 0, drawn = 0, allocating = 0;
     double steady_seconds = 0, drawn_seconds = 0;
     for (const FrameRecord& r : frames)
         if (r.drawn) {
@@ -149,11 +159,13 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
             ++steady_count;
             steady_allocations += frames[i].allocations;
             steady_runner_allocations += frames[i].runner_allocations;
+            if (frames[i].allocations > 0) ++allocating;
             steady_seconds += frames[i].seconds;
         }
     if (steady_count > 0) {
         f.allocs_per_frame = double(steady_allocations) / double(steady_count);
         f.runner_allocs_per_frame = double(steady_runner_allocations) / double(steady_count);
+        f.allocating_frames = double(allocating) / double(steady_count);
         f.mean_ms = 1000.0 * steady_seconds / double(steady_count);
     }
     // The busiest second: the 60 steady frames in a row that cost the most.
@@ -174,7 +186,8 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
     return f;
 }
 
-EngineOptions fresh_game() { return EngineOptions{VIDIRU_CONTENT_DIR, "", DeviceClass::Desktop, 1}; }
+DeviceClass device = DeviceClass::Desktop;
+EngineOptions fresh_game() { return EngineOptions{VIDIRU_CONTENT_DIR, "", device, 1}; }
 
 void BM_Scene(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) {
@@ -204,13 +217,16 @@ void BM_Scene(benchmark::State& state, const std::string& scene) {
             }
         }
         recording = nullptr;
+        if (runner_trace) runner_trace->disarm();
         const Figures f = figures_of(recorder.frames);
         state.counters["load_ms"] = load_ms;
         state.counters["frame_ms"] = f.busiest_ms;
         state.counters["mean_frame_ms"] = f.mean_ms;
         state.counters["allocs_per_frame"] = f.allocs_per_frame;
         state.counters["runner_allocs_per_frame"] = f.runner_allocs_per_frame;
+        state.counters["allocating_frames"] = f.allocating_frames;
         if (trace) trace->print(scene.c_str());
+        if (runner_trace) runner_trace->print(("the walkthrough runner between the frames of " + scene).c_str());
         state.counters["frames"] = double(f.frames);
         state.counters["speed_x"] = f.wall_s > 0 ? double(f.frames) / 60.0 / f.wall_s : 0;
         if (drawing) state.counters["fps"] = f.fps;
@@ -251,9 +267,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--render") == 0)
             render = true;
-        else if (std::strcmp(argv[i], "--trace-allocations") == 0)
+        else if (std::strcmp(argv[i], "--handheld") == 0)
+            device = DeviceClass::Handheld;
+        else if (std::strcmp(argv[i], "--trace-allocations") == 0) {
             trace = std::make_unique<AllocationTrace>();
-        else
+            runner_trace = std::make_unique<AllocationTrace>();
+        } else
             args.push_back(argv[i]);
     }
     int count = int(args.size());
@@ -284,8 +303,8 @@ int main(int argc, char** argv) {
     }
     for (const std::string& scene : scenes) {
         if (!std::filesystem::exists(std::string(VIDIRU_CONTENT_DIR) + "/scenes/" + scene + ".json")) continue;
-        benchmark::RegisterBenchmark(((render ? "render/" : "scene/") + scene).c_str(),
-                                     [scene](benchmark::State& s) { BM_Scene(s, scene); })
+        const std::string kind = render ? "render/" : device == DeviceClass::Handheld ? "handheld/" : "scene/";
+        benchmark::RegisterBenchmark((kind + scene).c_str(), [scene](benchmark::State& s) { BM_Scene(s, scene); })
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     }

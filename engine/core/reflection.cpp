@@ -80,7 +80,7 @@ bool get_field(const Component& target, std::string_view field, Json& value, std
 }
 
 GameObject* SceneResolver::find_object(std::string_view ref, std::string& error) const {
-    if (ref.find('/') == std::string_view::npos && scene_.find_all(ref).size() > 1) {
+    if (ref.find('/') == std::string_view::npos && scene_.names_more_than_one(ref)) {
         error = "'" + std::string(ref) + "' names more than one object; use its path";
         return nullptr;
     }
@@ -92,8 +92,11 @@ GameObject* SceneResolver::find_object(std::string_view ref, std::string& error)
 void Event::invoke() const { invoke(Json()); }
 
 void Event::invoke(const Json& value) const {
-    // Copy: a handler may reload or rebuild what owns this event.
-    const std::vector<EventBinding> calls = bindings;
+    // Copy: a handler may reload or rebuild what owns this event. The copy goes into a list kept
+    // from call to call (buttons are pressed again and again); a call inside a call gets its own.
+    thread_local std::vector<EventBinding> spare;
+    std::vector<EventBinding> calls = std::move(spare);
+    calls.assign(bindings.begin(), bindings.end());
     for (const auto& b : calls) {
         if (!b.target || !b.op) continue;
         std::string error;
@@ -107,6 +110,8 @@ void Event::invoke(const Json& value) const {
         }
         if (!ok) log("event call ", b.target->type().name, ".", b.op->name, " failed: ", error);
     }
+    calls.clear();
+    spare = std::move(calls);
 }
 
 // --- codecs ---

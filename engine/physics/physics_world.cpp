@@ -162,6 +162,7 @@ struct PhysicsWorld::Impl {
     std::vector<ContactEvent> contact_events;
     std::vector<Component*> listening;
     std::vector<ColliderEntry*> gathering_parts;  // a body's parts while the structure is checked
+    std::vector<ColliderEntry*> overlap_found;    // the colliders an overlap query met
 
     explicit Impl(Scene& s) : scene(s) { world.setGravity(btVector3(0, -9.81f, 0)); }
 
@@ -669,7 +670,8 @@ struct PhysicsWorld::Impl {
         std::erase_if(pairs, [&](const PairState& p) { return p.a == e || p.b == e; });
     }
 
-    std::vector<Collider*> overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask, bool see_triggers);
+    void overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask, bool see_triggers,
+                 std::vector<Collider*>& out);
 
     void wake_all_bodies() {
         for (auto& b : bodies)
@@ -815,8 +817,8 @@ bool PhysicsWorld::raycast_ground(vec3 origin, vec3 direction, float max_distanc
 }
 
 // Every collider the probe shape, standing at `pose`, overlaps, in the order they were enabled.
-std::vector<Collider*> PhysicsWorld::Impl::overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask,
-                                                   bool see_triggers) {
+void PhysicsWorld::Impl::overlap(btCollisionShape& shape, const btTransform& pose, LayerMask mask, bool see_triggers,
+                                 std::vector<Collider*>& out) {
     sync_for_query();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
@@ -841,11 +843,13 @@ std::vector<Collider*> PhysicsWorld::Impl::overlap(btCollisionShape& shape, cons
     } cb;
     cb.filter = {this, mask, see_triggers, nullptr};
     cb.probe = &probe;
+    cb.found = std::move(overlap_found);
+    cb.found.clear();
     world.contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end(), [](auto* x, auto* y) { return x->serial < y->serial; });
-    std::vector<Collider*> out;
+    out.clear();
     for (auto* e : cb.found) out.push_back(e->collider);
-    return out;
+    overlap_found = std::move(cb.found);
 }
 
 bool PhysicsWorld::sees_triggers(QueryTriggers triggers) const {
@@ -854,14 +858,23 @@ bool PhysicsWorld::sees_triggers(QueryTriggers triggers) const {
 
 std::vector<Collider*> PhysicsWorld::overlap_sphere(vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return impl_->overlap(sphere, to_bt(center, quat(1, 0, 0, 0)), mask, sees_triggers(triggers));
+    std::vector<Collider*> found;
+    impl_->overlap(sphere, to_bt(center, quat(1, 0, 0, 0)), mask, sees_triggers(triggers), found);
+    return found;
 }
 
 std::vector<Collider*> PhysicsWorld::overlap_box(vec3 center, vec3 half_extents, quat rotation, LayerMask mask,
                                                  QueryTriggers triggers) {
+    std::vector<Collider*> found;
+    overlap_box(center, half_extents, rotation, found, mask, triggers);
+    return found;
+}
+
+void PhysicsWorld::overlap_box(vec3 center, vec3 half_extents, quat rotation, std::vector<Collider*>& found,
+                               LayerMask mask, QueryTriggers triggers) {
     btBoxShape box(to_bt(glm::max(glm::abs(half_extents), vec3(1e-4f))));
     box.setMargin(0);
-    return impl_->overlap(box, to_bt(center, rotation), mask, sees_triggers(triggers));
+    impl_->overlap(box, to_bt(center, rotation), mask, sees_triggers(triggers), found);
 }
 
 bool PhysicsWorld::sweep(const btConvexShape& shape, vec3 from, vec3 to, const Collider* ignore, SweepHit& hit) {

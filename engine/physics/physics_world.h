@@ -56,6 +56,10 @@ public:
     std::vector<Collider*> overlap_box(vec3 center, vec3 half_extents, quat rotation,
                                        LayerMask mask = LayerMask::everything(),
                                        QueryTriggers triggers = QueryTriggers::use_global);
+    // The same into the caller's list (kept from query to query, a box cast every frame costs no
+    // allocation).
+    void overlap_box(vec3 center, vec3 half_extents, quat rotation, std::vector<Collider*>& found,
+                     LayerMask mask = LayerMask::everything(), QueryTriggers triggers = QueryTriggers::use_global);
 
     void fixed_step(float dt) override;
 

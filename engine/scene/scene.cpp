@@ -64,6 +64,13 @@ std::vector<GameObject*> Scene::find_all(std::string_view name) const {
     return found;
 }
 
+bool Scene::names_more_than_one(std::string_view name) const {
+    int seen = 0;
+    for (auto& o : objects_)
+        if (o->name == name && !o->destroyed_ && ++seen > 1) return true;
+    return false;
+}
+
 std::vector<GameObject*> Scene::roots() const {
     std::vector<GameObject*> found;
     for (auto& o : objects_)

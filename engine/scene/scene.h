@@ -40,6 +40,8 @@ public:
     GameObject* find(std::string_view name_or_path) const;
     // Every object of that name.
     std::vector<GameObject*> find_all(std::string_view name) const;
+    // Whether two objects or more go by `name` (which then does not name one).
+    bool names_more_than_one(std::string_view name) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> roots() const;
 

@@ -135,7 +135,14 @@ bool print_value(ScriptContext& ctx, const std::vector<std::string>& words, std:
         error = "unknown print kind \"" + words[0] + "\"";
         return false;
     }
-    return it->second(ctx, std::vector<std::string>(words.begin() + 1, words.end()), value, error);
+    // The words after the kind, in a list kept from the last print (an `until` prints every frame);
+    // a print inside a print gets a list of its own.
+    thread_local std::vector<std::string> spare;
+    std::vector<std::string> args = std::move(spare);
+    args.assign(words.begin() + 1, words.end());
+    const bool ok = it->second(ctx, args, value, error);
+    spare = std::move(args);
+    return ok;
 }
 
 // How many of the run's scene refusals a script line has looked at ("print refused").
@@ -577,11 +584,18 @@ Component* script_component(Engine& engine, const std::string& name, std::string
         error = "unknown component type \"" + name + "\"";
         return nullptr;
     }
-    auto found = s->find_components(*type);
-    if (found.size() == 1) return found[0];
-    error = found.empty() ? "no " + name + " in scene \"" + s->name() + "\""
-                          : "more than one " + name + " in the scene; name it OBJECT." + name;
-    return nullptr;
+    // Counted rather than listed: walkthroughs look their director up every frame.
+    Component* found = nullptr;
+    for (Component* c : s->components()) {
+        if (!c->type().is_a(*type)) continue;
+        if (found) {
+            error = "more than one " + name + " in the scene; name it OBJECT." + name;
+            return nullptr;
+        }
+        found = c;
+    }
+    if (!found) error = "no " + name + " in scene \"" + s->name() + "\"";
+    return found;
 }
 
 std::string script_format(const Json& value) {

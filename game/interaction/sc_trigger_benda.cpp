@@ -99,7 +99,8 @@ void sc_trigger_benda::sweep_blade() {
         const float f = float(i) / float(steps);
         const vec3 c = swept_ ? glm::mix(last_center_, center, f) : center;
         const quat r = swept_ ? glm::slerp(last_rotation_, rotation, f) : rotation;
-        for (Collider* x : world->overlap_box(c, half, r, LayerMask::everything(), QueryTriggers::collide)) {
+        world->overlap_box(c, half, r, overlapping_, LayerMask::everything(), QueryTriggers::collide);
+        for (Collider* x : overlapping_) {
             GameObject* o = &x->game_object();
             if (o->name != right_leg && o->name != left_leg) continue;
             if (std::find(met_.begin(), met_.end(), o) != met_.end()) continue;

@@ -8,6 +8,7 @@
 
 namespace vid {
 
+class Collider;
 class MeshRenderer;
 class Material;
 class ParticleSystem;
@@ -52,6 +53,7 @@ private:
     vec3 last_center_{0.0f};
     quat last_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::vector<GameObject*> met_;
+    std::vector<Collider*> overlapping_;  // what one step of the sweep touches (kept between frames)
 };
 
 }  // namespace vid

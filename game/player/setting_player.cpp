@@ -64,6 +64,16 @@ void setting_player::update() {
     if (input().focus_lost()) fungsi_tombol_pause();
 }
 
+// While the menu is open its pointer stays free, whatever the story asked for meanwhile (a sequence
+// that hides the pointer in the frame the menu opens, a line read on under it): with the pointer
+// locked away no button of the menu could be pressed, and Escape does not close it. What the story
+// asked for is in "lg_butuh_cursor", which closing the menu reads.
+void setting_player::late_update() {
+    if (!lg_pause || id_perangkat != 1) return;
+    input().pointer_visible = true;
+    input().pointer_lock = PointerLock::Confined;
+}
+
 // The collider is off while the rig jumps, so the character controller does not hold it back.
 void setting_player::place_rig(GameObject* marker, bool half_height) {
     if (!marker) return;

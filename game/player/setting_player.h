@@ -94,6 +94,7 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void late_update() override;
 
     // Placement.
     void pindahkan_player_ke_lokasi(int id);

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "engine/script/script_runner.h"
 #include "engine/store/store.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/script_pointer.h"
 #include "engine/ui/ui_events.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/interaction/sc_raycast.h"
 
 namespace vid {
 namespace {
@@ -85,11 +87,23 @@ bool execution_panel_up(Engine& engine) {
            up.get<bool>();
 }
 
-// E with something in reach uses it: that is the walkthrough's business.
+// E with something in reach uses it: that is the walkthrough's business. The raycaster's own
+// answer is a frame old; a thing a scenario has just handed back (shown and tagged in the frame
+// before) is met by the ray already.
 bool something_in_reach(Engine& engine) {
     nlohmann::json target;
-    return read_field(engine, "sc_raycast", "nama_interact", target) && target.is_string() &&
-           !target.get<std::string>().empty();
+    if (read_field(engine, "sc_raycast", "nama_interact", target) && target.is_string() &&
+        !target.get<std::string>().empty())
+        return true;
+    std::string error;
+    const auto* ray = static_cast<const sc_raycast*>(script_component(engine, "sc_raycast", error));
+    Scene* scene = engine.scenes().active();
+    PhysicsWorld* world = scene ? scene->find_service<PhysicsWorld>() : nullptr;
+    if (!ray || !world || !ray->game_object().active_in_hierarchy() || ray->maxDistance <= 0) return false;
+    const Transform& eye = ray->game_object().transform;
+    RaycastHit hit;
+    if (!world->raycast(eye.position(), glm::normalize(eye.forward()), hit, ray->maxDistance)) return false;
+    return hit.game_object->tag != "Untagged" && hit.game_object->tag != "rumah";
 }
 
 // Widgets a random press may land on. The rest leave, skip, start or answer something.
@@ -247,7 +261,12 @@ void Monkey::act(ScriptContext& ctx, const Ahead& ahead) {
         if (!something_in_reach(engine)) keys.push_back(Key::E);
     }
     add(2, [&] { idle(ctx, between(0.1, 1.5)); });
-    add(3, [&] { tap_key(ctx, keys[std::size_t(pick(int(keys.size())))], 1 + pick(8)); });
+    add(3, [&] {
+        const Key k = keys[std::size_t(pick(int(keys.size())))];
+        const long frames = 1 + pick(8);
+        // E is read while held: held on, it would use what a scenario hands back meanwhile.
+        tap_key(ctx, k, k == Key::E ? 1 : frames);
+    });
     if (scene == "scene_menu_utama") {
         add(2, [&] { menu_language(ctx); });
     } else if (scene == "splash_screen") {

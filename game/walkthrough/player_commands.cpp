@@ -94,6 +94,7 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
     std::string line;
     long waited = 0;  // frames the current line has been on screen
     bool offered = false;
+    std::string now;  // the line on screen: conversation, line and text (one buffer for the whole run)
     for (;;) {
         // Frames may load the next scene: look the director up again each time.
         if (ctx.engine.scenes().active() != scene) return true;
@@ -104,10 +105,14 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
             error = "the game quit during the conversation";
             return false;
         }
-        const std::string now = (d->sc_Isi_Dialog ? std::to_string(d->sc_Isi_Dialog->id_dialog) + "/" +
-                                                        std::to_string(d->sc_Isi_Dialog->dialog_ke) + "/"
-                                                  : std::string()) +
-                                d->textToWrite;
+        now.clear();
+        if (d->sc_Isi_Dialog) {
+            now += std::to_string(d->sc_Isi_Dialog->id_dialog);
+            now += '/';
+            now += std::to_string(d->sc_Isi_Dialog->dialog_ke);
+            now += '/';
+        }
+        now += d->textToWrite;
         if (now != line) {
             line = now;
             waited = 0;

@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/script/script_runner.h"
 #include "engine/ui/rect_layout.h"
+#include "game/flow/sc_script_utama.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/walkthrough/player_motion.h"
 
@@ -29,6 +30,9 @@ constexpr float max_turn_per_frame = 5;  // degrees: a brisk turn, half a circle
 constexpr double look_budget = 6;        // seconds of game time to find the target
 constexpr double walk_budget = 90;
 constexpr double stuck_after = 3;  // seconds without getting closer
+// Seconds a walk that cannot go on waits for a conversation: a cut-scene (a fade, a shot or two)
+// comes first, up to about ten seconds.
+constexpr double story_wait = 12;
 constexpr float default_reach = 1.5f;
 
 }  // namespace
@@ -93,8 +97,12 @@ bool PlayerControls::find(std::string& error) {
     }
     // The interaction ray starts where the raycaster sits (under the rig's camera).
     eye_ = nullptr;
+    reach_ = 0;
     for (sc_raycast* ray : scene->find_components<sc_raycast>())
-        if (ray->game_object().active_in_hierarchy()) eye_ = &ray->game_object();
+        if (ray->game_object().active_in_hierarchy()) {
+            eye_ = &ray->game_object();
+            reach_ = std::max(ray->maxDistance, 0.0f);
+        }
     if (!eye_) {
         Camera* camera = seen_camera(*scene);
         eye_ = camera ? &camera->game_object() : body_;
@@ -201,15 +209,26 @@ int PlayerControls::free_touch() const {
 
 bool PlayerControls::scene_changed() const { return ctx_.engine.scenes().active() != scene_; }
 
-std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal) {
+std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal, bool way_out) {
     Navigation& nav = scene.service<Navigation>();
     std::vector<vec3> corners;
     vec3 on_mesh;
     bool complete = false;
-    if (nav.ensure_built() && nav.sample_position(goal, 3, on_mesh) &&
-        nav.find_path(from, on_mesh, corners, complete) && !corners.empty())
+    if (!nav.ensure_built() || !nav.sample_position(goal, 3, on_mesh) ||
+        !nav.find_path(from, on_mesh, corners, complete) || corners.empty())
+        return {goal};  // nothing to walk on: straight at it
+    if (complete || !way_out || path_length(from, corners) > 0.3f) return corners;
+    // The player stands in a pocket the mesh leaves apart from the rest (a doorway it finds too
+    // narrow, a corner behind a door), though a body fits through: the way out is the point of the
+    // goal's part of the mesh nearest to where they stand, as the path from the goal's side ends.
+    std::vector<vec3> back, onward;
+    bool joined = false;
+    if (!nav.find_path(on_mesh, from, back, joined) || back.empty() || path_length(from, {back.back()}) < 0.05f)
         return corners;
-    return {goal};  // nothing to walk on: straight at it
+    const vec3 exit = back.back();
+    if (!nav.find_path(exit, on_mesh, onward, joined)) return {exit};
+    onward.insert(onward.begin(), exit);
+    return onward;
 }
 
 float path_length(vec3 from, const std::vector<vec3>& corners) {
@@ -246,6 +265,11 @@ GameObject* ray_meets(PlayerControls& p) {
     if (!world) return nullptr;
     RaycastHit hit;
     if (!world->raycast(p.eye_position(), p.eye_forward(), hit)) return nullptr;
+    // Within reach the game casts a ray only that long, and where it grazes two shapes at once (a
+    // bowl standing on the table top) that ray may settle on the other one: the game's ray decides.
+    RaycastHit in_reach;
+    if (p.reach() > 0 && hit.distance <= p.reach())
+        return world->raycast(p.eye_position(), p.eye_forward(), in_reach, p.reach()) ? in_reach.game_object : nullptr;
     return hit.game_object;
 }
 
@@ -337,6 +361,9 @@ bool look_at(ScriptContext& ctx, std::string& error) {
         a = aim();
         met = ray_meets(p);
         if (met_target(met, a)) {
+            // The hand stops, and the view still answers the last bit of input (the look field a
+            // frame late): on a small target that can carry it just past the edge. Still on it,
+            // done; past it, turn back.
             p.release();
             ctx.run_frames(1);
             return true;
@@ -346,6 +373,78 @@ bool look_at(ScriptContext& ctx, std::string& error) {
     }
     error = "turned for " + std::to_string(long(look_budget)) + " s without the interaction ray meeting '" + name +
             "'" + (met ? " (it meets '" + met->path() + "')" : std::string(" (it meets nothing)"));
+    return false;
+}
+
+// Whether the director shows a conversation.
+bool conversation_open(ScriptContext& ctx) {
+    const Scene* scene = ctx.engine.scenes().active();
+    const sc_script_utama* director = scene ? scene->find_component<sc_script_utama>() : nullptr;
+    return director && director->Panel_dialog && director->Panel_dialog->active_in_hierarchy();
+}
+
+// Lets go and waits a moment for a conversation (or the next scene) to take over.
+bool story_took_over(ScriptContext& ctx, PlayerControls& p) {
+    p.release();
+    const long frames = std::lround(story_wait / ctx.frame_dt);
+    for (long n = 0; n < frames; ++n) {
+        if (p.scene_changed() || conversation_open(ctx)) return true;
+        ctx.run_frames(1);
+    }
+    return p.scene_changed() || conversation_open(ctx);
+}
+
+// Walks the path to the target until it is within reach (or taken away, for a story trigger).
+bool walk_path(ScriptContext& ctx, PlayerControls& p, GameObject& target, float reach, std::string& error) {
+    const std::string& name = ctx.words[2];
+    std::vector<vec3> corners;
+    auto plan = [&]() { corners = path_to(*p.scene(), p.body_position(), aim_point(target), true); };
+    // A story trigger that the game takes away as the player steps into it has been reached,
+    // whatever the distance: the cut-scene it starts has the player's hands from then on.
+    const Collider* volume = target.get_component_in_children<Collider>();
+    const bool story_trigger = volume && volume->is_trigger;
+
+    Gains gains;
+    if (!learn_sensitivity(ctx, p, vec2(1, 0), gains, error)) return false;
+    if (p.scene_changed()) return true;
+    const long frames = std::lround(walk_budget / ctx.frame_dt);
+    const long stuck_frames = std::lround(stuck_after / ctx.frame_dt);
+    const long replan_frames = std::lround(0.5 / ctx.frame_dt);
+    float best = 1e30f;
+    long since_better = 0;
+    for (long n = 0; n <= frames; ++n) {
+        if (p.scene_changed()) return true;  // the story moved on
+        const vec3 at = p.body_position();
+        const vec3 goal = aim_point(target);
+        if ((story_trigger && !target.active_in_hierarchy()) ||
+            glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
+            p.release();
+            ctx.run_frames(1);
+            return true;
+        }
+        if (n % replan_frames == 0) plan();
+        while (corners.size() > 1 && glm::length(vec2(corners[0].x - at.x, corners[0].z - at.z)) < 0.3f)
+            corners.erase(corners.begin());
+        const float left = path_length(at, corners);
+        if (left < best - 0.05f) {
+            best = left;
+            since_better = 0;
+        } else if (++since_better > stuck_frames) {
+            p.release();
+            char where[96];
+            std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+            error = "the player has not got closer to '" + name + "' for " + std::to_string(long(stuck_after)) +
+                    " s: stuck at " + where + " with " + std::to_string(left) + " m to go (is the player frozen?)";
+            return false;
+        }
+        // Face the next corner of the path and walk while roughly facing it.
+        const float heading = wrap_degrees(yaw_of(corners[0] - at) - yaw_of(p.eye_forward()));
+        if (!p.turn(vec2(steps_for(heading, gains.yaw), 0), error) || !p.walk(std::fabs(heading) < 40, error))
+            return false;
+        ctx.run_frames(1);
+    }
+    p.release();
+    error = "walked for " + std::to_string(long(walk_budget)) + " s without reaching '" + name + "'";
     return false;
 }
 
@@ -369,54 +468,14 @@ bool walk_to(ScriptContext& ctx, std::string& error) {
     GameObject* target = shown_target(ctx, w[2], error);
     if (!target) return false;
 
-    std::vector<vec3> corners;
-    auto plan = [&]() { corners = path_to(*p.scene(), p.body_position(), aim_point(*target)); };
-    // A story trigger that the game takes away as the player steps into it has been reached,
-    // whatever the distance: the cut-scene it starts has the player's hands from then on.
-    const Collider* volume = target->get_component_in_children<Collider>();
-    const bool story_trigger = volume && volume->is_trigger;
-
-    Gains gains;
-    if (!learn_sensitivity(ctx, p, vec2(1, 0), gains, error)) return false;
-    if (p.scene_changed()) return true;
-    const long frames = std::lround(walk_budget / ctx.frame_dt);
-    const long stuck_frames = std::lround(stuck_after / ctx.frame_dt);
-    const long replan_frames = std::lround(0.5 / ctx.frame_dt);
-    float best = 1e30f;
-    long since_better = 0;
-    for (long n = 0; n <= frames; ++n) {
-        if (p.scene_changed()) return true;  // the story moved on
-        const vec3 at = p.body_position();
-        const vec3 goal = aim_point(*target);
-        if ((story_trigger && !target->active_in_hierarchy()) ||
-            glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
-            p.release();
-            ctx.run_frames(1);
-            return true;
-        }
-        if (n % replan_frames == 0) plan();
-        while (corners.size() > 1 && glm::length(vec2(corners[0].x - at.x, corners[0].z - at.z)) < 0.3f)
-            corners.erase(corners.begin());
-        const float left = path_length(at, corners);
-        if (left < best - 0.05f) {
-            best = left;
-            since_better = 0;
-        } else if (++since_better > stuck_frames) {
-            p.release();
-            char where[96];
-            std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
-            error = "the player has not got closer to '" + w[2] + "' for " + std::to_string(long(stuck_after)) +
-                    " s: stuck at " + where + " with " + std::to_string(left) + " m to go (is the player frozen?)";
-            return false;
-        }
-        // Face the next corner of the path and walk while roughly facing it.
-        const float heading = wrap_degrees(yaw_of(corners[0] - at) - yaw_of(p.eye_forward()));
-        if (!p.turn(vec2(steps_for(heading, gains.yaw), 0), error) || !p.walk(std::fabs(heading) < 40, error))
-            return false;
-        ctx.run_frames(1);
+    if (walk_path(ctx, p, *target, reach, error)) return true;
+    // A player who cannot walk on because a conversation has opened (or opens a moment later) is
+    // not stuck: the story has their hands, as after a story trigger. A chase ends where the
+    // chaser catches up, however far the player got.
+    if (story_took_over(ctx, p)) {
+        error.clear();
+        return true;
     }
-    p.release();
-    error = "walked for " + std::to_string(long(walk_budget)) + " s without reaching '" + w[2] + "'";
     return false;
 }
 

@@ -32,6 +32,8 @@ public:
     vec3 eye_position() const;
     vec3 eye_forward() const;
     vec3 body_position() const;
+    // How far the game's interaction ray reaches (0: no raycaster, the ray is not cut short).
+    float reach() const { return reach_; }
     Scene* scene() const { return scene_; }
     bool scene_changed() const;
 
@@ -42,6 +44,7 @@ private:
     Scene* scene_ = nullptr;
     GameObject* body_ = nullptr;
     GameObject* eye_ = nullptr;
+    float reach_ = 0;
     GameObject* joystick_ = nullptr;
     GameObject* look_field_ = nullptr;
     int walk_finger_ = -1, look_finger_ = -1;
@@ -53,8 +56,10 @@ vec3 aim_point(const GameObject& target);
 // The object a command names, which must be shown for a player to go to it.
 GameObject* shown_target(ScriptContext& ctx, const std::string& name, std::string& error);
 // The corners of the way to `goal` on the navigation mesh from `from` (the first is where it
-// starts); straight at the goal where the scene has nothing to walk on.
-std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal);
+// starts); straight at the goal where the scene has nothing to walk on. With `way_out`, from a
+// pocket the mesh leaves apart from the goal's part it leads out first (a body on foot fits
+// through where the mesh keeps its distance from the walls; a wheelchair does not).
+std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal, bool way_out = false);
 // Its length on the ground.
 float path_length(vec3 from, const std::vector<vec3>& corners);
 // Headings in degrees about the vertical axis (0 along +z, 90 along +x), and their differences

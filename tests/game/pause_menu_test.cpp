@@ -2,7 +2,11 @@
 // also runs once after every scene start.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/audio/audio_backend.h"
+#include "engine/script/script_runner.h"
+#include "game/flow/progress.h"
 #include "tests/game/player_room.h"
 
 namespace vid {
@@ -93,6 +97,31 @@ TEST(PauseMenu, EscapeOpensItOnceAndFreezesTimeAndSound) {
     EXPECT_EQ(r.in().pointer_lock, PointerLock::Locked);
     EXPECT_FLOAT_EQ(r.fps().RotationSpeed, 0.37f * 4);
     EXPECT_EQ(r.t.engine.store().get_int("mouse_sensitivity"), 37);
+}
+
+// The story hides the pointer in the frame the menu opens (a sequence's step falls due in it):
+// the menu keeps its pointer free, its back button still closes it, and the pointer the story
+// asked for comes when it closes.
+TEST(PauseMenu, TheStoryCannotTakeThePointerFromTheOpenMenu) {
+    PlayerRoom r(DeviceClass::Desktop);
+    ASSERT_TRUE(r.loaded());
+    r.seconds(0.6);
+    show_pointer();
+    r.in().press_key(Key::Escape);
+    r.frames(1);
+    r.in().release_key(Key::Escape);
+    ASSERT_TRUE(r.rig->lg_pause);
+    hide_pointer();
+    r.frames(1);
+    EXPECT_TRUE(r.in().pointer_visible);
+    EXPECT_EQ(r.in().pointer_lock, PointerLock::Confined);
+    std::istringstream back("click Button_back_pause\n");
+    std::ostringstream out;
+    EXPECT_EQ(run_script(r.t.engine, back, "back", out), 0);
+    EXPECT_FALSE(r.rig->lg_pause);
+    EXPECT_EQ(r.t.engine.clock().time_scale, 1);
+    EXPECT_EQ(r.in().pointer_lock, PointerLock::Locked);
+    EXPECT_FALSE(r.in().pointer_visible);
 }
 
 TEST(PauseMenu, TheSliderIsStoredAsTheNearestWholePercentage) {

@@ -2,11 +2,13 @@
 // waits before the next thing in the house can be used.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/script/script_runner.h"
 #include "engine/ui/text.h"
 #include "game/actors/sc_bayangan_cermin.h"
 #include "game/dialog/sc_isi_dialog.h"
@@ -106,6 +108,45 @@ TEST_F(YearLater, ScenariosHandTheHouseBackAfterTheirWaits) {
         EXPECT_EQ(probe(scene, r.next).tag, "benda");
         EXPECT_EQ(probe<Text>(scene, "Text_task").text, r.task);
     }
+}
+
+// The kitchen chairs are solid only where their wood is: standing behind one, a player looks over
+// its seat at the stack of plates on the table and reaches it (a box as tall as the chair's back,
+// over the whole seat, hid them).
+// The house a year later on a handheld, past its opening, with the player put at a spot.
+struct YearLaterStanding : ::testing::Test {
+    test::TestEngine t{{}, DeviceClass::Handheld};
+    std::ostringstream out;
+
+    void SetUp() override {
+        ASSERT_TRUE(t.engine.scenes().load_now(std::string(scene_names::game_rumah_vidiru_ke_2)));
+        ASSERT_EQ(play("until visible Button_play within 3\nclick Button_play\n"
+                       "until anim sc_script_utama.anim_cc_panel_hitam aksi == 1 within 3\nwait 1.5\n"),
+                  0);
+    }
+    int play(const std::string& script) {
+        std::istringstream in(script);
+        return run_script(t.engine, in, "year later", out);
+    }
+    void stand_at(vec3 spot) {
+        probe(t.engine.scenes().active(), "PlayerGame_HP").transform.set_position(spot);
+        t.frames(2);
+    }
+};
+
+// The kitchen chairs are solid only where their wood is: standing behind one, a player looks over
+// its seat at the stack of plates on the table and reaches it (a box as tall as the chair's back,
+// over the whole seat, hid them).
+TEST_F(YearLaterStanding, ThePlatesShowOverTheChairInFrontOfThem) {
+    stand_at(vec3(6.25f, 0, -1.8f));  // behind chair_2, a step further back than the walk to the table ends
+    EXPECT_EQ(play("look at piring_tumpukan\n"), 0) << out.str();
+}
+
+// In the bathroom doorway the navigation mesh has no way through (it keeps further from walls than
+// a body needs): a walk from there still finds its way out, as a player steps out.
+TEST_F(YearLaterStanding, AWalkStartsFromTheBathroomDoorway) {
+    stand_at(vec3(-2.95f, 0, -0.85f));
+    EXPECT_EQ(play("walk to Cube_ngobrol_ibu\n"), 0) << out.str();
 }
 
 TEST_F(YearLater, TheLastScenarioAsksForRizudsHouseAfterTwoSeconds) {

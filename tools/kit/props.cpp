@@ -78,7 +78,9 @@ Prop chair() {
         for (double z : {-0.18, 0.18}) p.box("leg", "wood_dark", {x, 0.205, z}, {0.035, 0.41, 0.035});
     for (double x : {-0.18, 0.18}) p.box("back_post", "wood_dark", {x, 0.68, -0.19}, {0.035, 0.46, 0.035});
     p.box("back", "wood_light", {0, 0.78, -0.19}, {0.4, 0.2, 0.025});
-    p.collider("collider", {0, 0.45, 0}, {0.44, 0.9, 0.44});
+    // Solid where the wood is: over the seat a player sees (and reaches) what is on the table behind it.
+    p.collider("collider", {0, 0.235, 0}, {0.44, 0.47, 0.44});
+    p.collider("collider_back", {0, 0.675, -0.19}, {0.44, 0.45, 0.06});
     return p;
 }
 
