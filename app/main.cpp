@@ -33,7 +33,7 @@ const char* usage_text =
     "  --autoplay            the game plays itself through each scene's walkthrough, from the splash screen\n"
     "                        to the end of the story, printing the story log (with a window: at real speed)\n"
     "  --monkey SEED         with --autoplay: a restless player adds keys, clicks, pauses (same per SEED)\n"
-    "  --lang N              language N (0-6): picked in the main menu with --autoplay, else written to the store\n"
+    "  --lang N              language N (0-6), written to the store (--autoplay from the start: picked in the menu)\n"
     "  --story-log           with --script: print captions, tasks and dialog lines as they appear\n"
     "  --walkthroughs DIR    the walkthroughs for --autoplay (default: tests/walkthroughs of the source tree)\n"
     "  --scene NAME          start in this scene (a name from content/scenes, or a .json file);\n"
@@ -234,7 +234,9 @@ int main(int argc, char** argv) {
     }
 
     const bool wants_window = !opt.headless && (opt.script.empty() || !opt.screenshot.empty());
-    if (opt.lang >= 0 && !opt.autoplay) engine.store().set_int("id_bahasa", opt.lang);
+    // Autoplay picks the language in the main menu; started in a chapter it never passes the menu.
+    const bool passes_the_menu = opt.scene.empty() || opt.scene == "splash_screen" || opt.scene == "scene_menu_utama";
+    if (opt.lang >= 0 && !(opt.autoplay && passes_the_menu)) engine.store().set_int("id_bahasa", opt.lang);
     vid::set_story_log(opt.story_log);
     if (std::string why; wants_window && !vid::display_reachable(why)) {
         std::fprintf(stderr, "%s\n", vid::no_display_message(why).c_str());

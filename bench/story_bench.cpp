@@ -12,7 +12,9 @@
 //                                           runner between them (slow; the figures are not)
 //
 // Counters: frame_ms is the mean frame of the busiest second (the 60 frames in a row that cost the
-// most), allocs_per_frame the game's own allocations in a steady frame (mean over the frames that
+// most), counting the game's frame alone (Engine::frame; runner_ms_per_frame is the walkthrough
+// runner's own work between two steady frames, such as planning a walk on the navigation mesh),
+// allocs_per_frame the game's own allocations in a steady frame (mean over the frames that
 // neither load a scene nor follow one within a second), allocating_frames the share of those frames
 // that allocate at all (a story event's frame: a line, a button, a state first played),
 // runner_allocs_per_frame what the walkthrough
@@ -59,7 +61,9 @@ std::unique_ptr<Drawing> drawing;
 std::unique_ptr<AllocationTrace> trace, runner_trace;
 
 struct FrameRecord {
-    double seconds = 0;
+    double seconds = 0;           // wall time since the frame before: the runner's work, the frame, its drawing
+    double game_seconds = 0;      // the game's frame alone (Engine::frame)
+    double runner_seconds = 0;    // the walkthrough runner's work before the frame (its lines, its conditions)
     long allocations = 0;         // in the game's frame
     long runner_allocations = 0;  // by the walkthrough runner since the frame before
     bool changed_scene = false;   // this frame loaded another scene
@@ -75,7 +79,9 @@ struct Recorder {
     steady::time_point last;
     long last_allocations = 0;
     long frame_start_allocations = -1;  // -1: the frame started without telling
-    int unsteady_left = 61;             // frames still to come before the frames count as steady
+    steady::time_point frame_start;
+    bool frame_started = false;
+    int unsteady_left = 61;  // frames still to come before the frames count as steady
     const Scene* scene = nullptr;
 
     explicit Recorder(Engine& e) : engine(e) { restart(); }
@@ -91,8 +97,13 @@ struct Recorder {
         }
         frame_start_allocations = allocations.load();
         if (trace) trace->arm();
+        frame_start = steady::now();
+        frame_started = true;
     }
     void after_frame() {
+        const auto game_end = steady::now();
+        const steady::time_point start_time = frame_started ? frame_start : last;
+        frame_started = false;
         if (trace) trace->disarm();
         const bool draw = drawing && frames.size() < frames_drawn_per_scene;
         if (draw) {
@@ -105,8 +116,10 @@ struct Recorder {
         const long count = allocations.load();
         const long start = frame_start_allocations >= 0 ? frame_start_allocations : last_allocations;
         const bool changed = engine.scenes().active() != scene;
-        frames.push_back({std::chrono::duration<double>(now - last).count(), count - start, start - last_allocations,
-                          changed, draw});
+        frames.push_back({std::chrono::duration<double>(now - last).count(),
+                          std::chrono::duration<double>(game_end - start_time).count(),
+                          std::chrono::duration<double>(start_time - last).count(), count - start,
+                          start - last_allocations, changed, draw});
         frame_start_allocations = -1;
         if (changed) unsteady_left = 61;
         if (trace) trace->keep(unsteady_left == 0);
@@ -131,7 +144,8 @@ const bool frames_watched = [] {
 }();
 
 struct Figures {
-    double busiest_ms = 0, mean_ms = 0, allocs_per_frame = 0, runner_allocs_per_frame = 0, wall_s = 0, fps = 0;
+    double busiest_ms = 0, mean_ms = 0, runner_ms = 0, allocs_per_frame = 0, runner_allocs_per_frame = 0, wall_s = 0,
+           fps = 0;
     double allocating_frames = 0;  // the share of steady frames that allocate at all
     long frames = 0;
 };
@@ -147,7 +161,7 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
             for (std::size_t j = i; j < std::min(frames.size(), i + 61); ++j) steady_frame[j] = false;
     }
     long steady_count = 0, steady_allocations = 0, steady_runner_allocations = 0, drawn = 0, allocating = 0;
-    double steady_seconds = 0, drawn_seconds = 0;
+    double steady_seconds = 0, steady_runner_seconds = 0, drawn_seconds = 0;
     for (const FrameRecord& r : frames)
         if (r.drawn) {
             ++drawn;
@@ -160,13 +174,15 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
             steady_allocations += frames[i].allocations;
             steady_runner_allocations += frames[i].runner_allocations;
             if (frames[i].allocations > 0) ++allocating;
-            steady_seconds += frames[i].seconds;
+            steady_seconds += frames[i].game_seconds;
+            steady_runner_seconds += frames[i].runner_seconds;
         }
     if (steady_count > 0) {
         f.allocs_per_frame = double(steady_allocations) / double(steady_count);
         f.runner_allocs_per_frame = double(steady_runner_allocations) / double(steady_count);
         f.allocating_frames = double(allocating) / double(steady_count);
         f.mean_ms = 1000.0 * steady_seconds / double(steady_count);
+        f.runner_ms = 1000.0 * steady_runner_seconds / double(steady_count);
     }
     // The busiest second: the 60 steady frames in a row that cost the most.
     constexpr std::size_t window = 60;
@@ -178,8 +194,8 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
             run = 0;
             continue;
         }
-        sum += frames[i].seconds;
-        if (++run > window) sum -= frames[i - window].seconds;
+        sum += frames[i].game_seconds;
+        if (++run > window) sum -= frames[i - window].game_seconds;
         if (run >= window) f.busiest_ms = std::max(f.busiest_ms, 1000.0 * sum / double(window));
     }
     if (f.busiest_ms == 0) f.busiest_ms = f.mean_ms;  // shorter than a second of steady frames
@@ -222,6 +238,7 @@ void BM_Scene(benchmark::State& state, const std::string& scene) {
         state.counters["load_ms"] = load_ms;
         state.counters["frame_ms"] = f.busiest_ms;
         state.counters["mean_frame_ms"] = f.mean_ms;
+        state.counters["runner_ms_per_frame"] = f.runner_ms;
         state.counters["allocs_per_frame"] = f.allocs_per_frame;
         state.counters["runner_allocs_per_frame"] = f.runner_allocs_per_frame;
         state.counters["allocating_frames"] = f.allocating_frames;

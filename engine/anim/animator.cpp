@@ -33,11 +33,13 @@ void Animator::awake() { scene().service<AnimationSystem>().add(*this); }
 void Animator::set_controller(AnimatorController* next) {
     controller = next;
     targets_.clear();
+    lookups_for_ = nullptr;  // the slots held objects found through targets_
     on_enable();
 }
 
 void Animator::on_enable() {
     parameters_ = controller ? controller->parameters : std::map<std::string, int>();
+    ++parameters_set_;
     state_ = -1;
     state_time_ = 0;
 }
@@ -92,14 +94,40 @@ GameObject* Animator::track_target(const std::string& path) {
     return it->second;
 }
 
+void Animator::fit_lookups() {
+    if (lookups_for_ != controller) {
+        lookups_for_ = controller;
+        track_slots_.assign(controller->states.size(), {});
+        for (std::size_t i = 0; i < controller->states.size(); ++i)
+            track_slots_[i].resize(controller->states[i].clip.tracks.size());
+        conditions_found_for_ = ~std::uint64_t(0);
+    }
+    if (conditions_found_for_ != parameters_set_) {
+        conditions_found_for_ = parameters_set_;
+        condition_values_.clear();
+        for (const AnimTransition& t : controller->transitions)
+            for (const AnimCondition& c : t.conditions) {
+                const auto it = parameters_.find(c.parameter);
+                condition_values_.push_back(it != parameters_.end() ? &it->second : nullptr);
+            }
+    }
+}
+
 void Animator::advance(float dt) {
     if (!controller) return;
+    fit_lookups();
     if (state_ < 0) enter(controller->default_state);
+    std::size_t condition = 0;
     for (const AnimTransition& t : controller->transitions) {
+        const std::size_t first = condition;
+        condition += t.conditions.size();
         if (t.from < 0 ? t.to == state_ : t.from != state_) continue;
         if (t.exit_time >= 0 && normalized_time() < t.exit_time) continue;
         bool holds = true;
-        for (const AnimCondition& c : t.conditions) holds = holds && c.holds(get_integer(c.parameter));
+        for (std::size_t k = 0; k < t.conditions.size() && holds; ++k) {
+            const int* value = condition_values_[first + k];
+            holds = t.conditions[k].holds(value ? *value : 0);
+        }
         if (!holds) continue;
         enter(t.to);
         break;
@@ -110,10 +138,17 @@ void Animator::advance(float dt) {
 
 void Animator::apply_clip() {
     const AnimClip& clip = controller->states[std::size_t(state_)].clip;
+    std::vector<TrackSlot>& slots = track_slots_[std::size_t(state_)];
     float t = state_time_;
     if (clip.loop && clip.length > 0) t = std::fmod(t, clip.length);
-    for (const AnimTrack& track : clip.tracks) {
-        GameObject* target = track_target(track.object);
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimTrack& track = clip.tracks[i];
+        TrackSlot& slot = slots[i];
+        if (!slot.found) {
+            slot.target = track_target(track.object);
+            slot.found = true;
+        }
+        GameObject* target = slot.target;
         if (!target) continue;
         const vec4 v = sample(track, t);
         Transform& tr = target->transform;

@@ -8,6 +8,7 @@
 // As in the engines the game's content was made for, an animator does not keep its state while
 // it is off: enabling it again (or showing its object again) starts over from the default state
 // with the parameters at their defaults, and parameters set while its object is hidden are lost.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,11 +48,26 @@ private:
     void enter(int state);
     void apply_clip();
     GameObject* track_target(const std::string& path);
+    // Sizes the per-frame lookups below for the controller now set, when it changed.
+    void fit_lookups();
 
     std::map<std::string, int> parameters_;
+    std::uint64_t parameters_set_ = 0;  // counts the times parameters_ was filled anew
     int state_ = -1;
     float state_time_ = 0;
     std::map<std::string, GameObject*> targets_;
+
+    // What advance() would otherwise look up by name every frame, kept by index: each state's
+    // tracks' objects (found on first use, through targets_), and each transition condition's
+    // parameter (a place in parameters_, or none: it reads 0).
+    struct TrackSlot {
+        bool found = false;
+        GameObject* target = nullptr;
+    };
+    const AnimatorController* lookups_for_ = nullptr;
+    std::vector<std::vector<TrackSlot>> track_slots_;
+    std::uint64_t conditions_found_for_ = ~std::uint64_t(0);  // the parameters_set_ they point into
+    std::vector<const int*> condition_values_;
 };
 
 class HeadAim;

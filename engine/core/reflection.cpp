@@ -16,17 +16,16 @@ TypeRegistry& TypeRegistry::instance() {
 }
 
 TypeInfo& TypeRegistry::add(std::string name) {
-    for (auto& t : types_)
-        if (t->name == name) return *t;
+    if (auto it = by_name_.find(name); it != by_name_.end()) return *it->second;
     types_.push_back(std::make_unique<TypeInfo>());
-    types_.back()->name = std::move(name);
+    types_.back()->name = name;
+    by_name_.emplace(std::move(name), types_.back().get());
     return *types_.back();
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
-    for (auto& t : types_)
-        if (t->name == name) return t.get();
-    return nullptr;
+    const auto it = by_name_.find(name);
+    return it == by_name_.end() ? nullptr : it->second;
 }
 
 const FieldInfo* TypeInfo::find_field(std::string_view field) const {

@@ -10,6 +10,7 @@
 // deferred calls (`invoke`) and the headless scripts (call, set, print).
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,6 +64,9 @@ struct TypeInfo {
     const TypeInfo* const* base = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
+    // Which per-frame hooks the class (or a base between it and Component) has its own body for:
+    // the frame loop calls only those, instead of every component's empty default each frame.
+    bool has_update = true, has_fixed_update = true, has_late_update = true;
 
     const FieldInfo* find_field(std::string_view field) const;
     const OpInfo* find_op(std::string_view op) const;
@@ -77,7 +81,8 @@ public:
     const std::vector<std::unique_ptr<TypeInfo>>& all() const { return types_; }
 
 private:
-    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::vector<std::unique_ptr<TypeInfo>> types_;           // in the order they came
+    std::map<std::string, TypeInfo*, std::less<>> by_name_;  // scripts name types every frame
 };
 
 template <class T>
@@ -159,6 +164,10 @@ void register_type(const char* name, void (*fill)(TypeBuilder<T>&)) {
     TypeInfo& info = TypeRegistry::instance().add(name);
     if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
     registered_type<T> = &info;
+    // &T::update names the class that last declared it: Component itself when nothing overrides.
+    info.has_update = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    info.has_fixed_update = !std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>;
+    info.has_late_update = !std::is_same_v<decltype(&T::late_update), void (Component::*)()>;
     TypeBuilder<T> builder{info};
     fill(builder);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The scene's navigation mesh and the agents that walk on it. The mesh is built with Recast from
 // the scene's static solid colliders the first time anything needs it (after every object of the
-// loaded scene has woken); agents are moved by Detour every frame, before the components' update.
+// loaded scene has woken; a scene's NavMeshSettings starts that work ahead, see prepare()); agents
+// are moved by Detour every frame, before the components' update.
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     float max_slope = 45.0f;  // degrees
     float cell_size = 0.1f;
     float cell_height = 0.05f;
+
+    void start() override;
 };
 
 class Navigation : public SceneService {
@@ -32,6 +35,10 @@ public:
     explicit Navigation(Scene& scene);
     ~Navigation() override;
 
+    // Starts building the mesh on a worker thread from the colliders as they stand now. The first
+    // ensure_built takes that mesh if the colliders still stand the same and builds anew if not, so
+    // the mesh is the same either way; only the main thread's wait is saved.
+    void prepare();
     // Builds the mesh if it has not been built; false when the scene has nothing to walk on.
     bool ensure_built();
     // Builds it again from the colliders as they are now.

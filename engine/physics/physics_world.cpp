@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -109,7 +110,31 @@ struct ColliderEntry {
     bool has_pose = false;
     vec3 last_position{0.0f};
     quat last_rotation{1, 0, 0, 0};
+    // What last_position and last_rotation were worked out from: the collider's offset and each
+    // object's local pose up the parent chain. While they stay the same bit for bit, so does the pose.
+    std::vector<float> pose_inputs;
 };
+
+// The inputs of shape_pose for this collider, appended to `out`.
+void gather_pose_inputs(const Collider& c, Kind kind, std::vector<float>& out) {
+    out.clear();
+    const vec3 center = kind == Kind::mesh ? vec3(0.0f) : c.local_center();  // a mesh stands at its object
+    out.insert(out.end(), {center.x, center.y, center.z, float(int(kind))});
+    if (kind == Kind::capsule) {
+        const quat a = static_cast<const CapsuleCollider&>(c).axis_rotation();
+        out.insert(out.end(), {a.w, a.x, a.y, a.z});
+    }
+    for (const GameObject* o = &c.game_object(); o; o = o->parent()) {
+        const Transform& t = o->transform;
+        out.insert(out.end(),
+                   {t.local_position.x, t.local_position.y, t.local_position.z, t.local_rotation.w, t.local_rotation.x,
+                    t.local_rotation.y, t.local_rotation.z, t.local_scale.x, t.local_scale.y, t.local_scale.z});
+    }
+}
+
+bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
 
 struct BodyEntry {
     Rigidbody* rb = nullptr;
@@ -247,6 +272,7 @@ struct PhysicsWorld::Impl {
         e.last_position = p;
         e.last_rotation = r;
         e.has_pose = true;
+        gather_pose_inputs(*e.collider, e.kind, e.pose_inputs);
     }
 
     void add_object(ColliderEntry& e) {
@@ -499,9 +525,14 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Static colliders stay where they are nearly always: reading their inputs is far cheaper than
+    // working the pose out through the parent chain's matrices every step.
     void sync_poses() {
         for (auto& [serial, e] : colliders) {
             if (!e->object || !e->in_world) continue;
+            gather_pose_inputs(*e->collider, e->kind, pose_scratch);
+            if (e->has_pose && same_bits(pose_scratch, e->pose_inputs)) continue;
+            e->pose_inputs.assign(pose_scratch.begin(), pose_scratch.end());  // keeps its buffer
             vec3 p;
             quat r;
             shape_pose(*e->collider, e->kind, p, r);
@@ -512,6 +543,7 @@ struct PhysicsWorld::Impl {
             world.updateSingleAabb(e->object.get());
         }
     }
+    std::vector<float> pose_scratch;
 
     static long frame_now() { return Engine::exists() ? Engine::get().clock().frame_count : -1; }
 
@@ -750,9 +782,15 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     SweepCallback(const PhysicsWorld::Impl* i, const Collider* ig, btVector3 dir)
         : impl(i), ignore(ig), direction(dir) {}
 
+    // What addSingleResult would turn away is left out before the shapes are swept: a character's
+    // sweep starts inside its own capsule, and Bullet measures that overlap the slow way (hundreds
+    // of microseconds a sweep) only for the hit to be thrown away.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object && object->getUserPointer();
+        if (!object || !object->getUserPointer()) return false;
+        if (object->getUserIndex() == 1) return true;  // a body's compound: its parts are told apart per hit
+        const Collider* c = static_cast<const ColliderEntry*>(object->getUserPointer())->collider;
+        return c != ignore && !c->is_trigger && c->is_active_and_enabled();
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {

@@ -28,6 +28,10 @@ Scene::~Scene() {
     }
     scheduler_.destroy_all();
     components_.clear();
+    updaters_.clear();
+    fixed_updaters_.clear();
+    late_updaters_.clear();
+    ++generation_;
     objects_.clear();
     services_.clear();
 }
@@ -79,10 +83,24 @@ std::vector<GameObject*> Scene::roots() const {
 }
 
 std::vector<Component*> Scene::find_components(const TypeInfo& type) const {
-    std::vector<Component*> found;
-    for (auto* c : components_)
-        if (c->type().is_a(type)) found.push_back(c);
-    return found;
+    // Kept beside the lists by C++ type, under the type record's own address.
+    TypedList<Component>* list = nullptr;
+    for (auto& [key, l] : typed_)
+        if (key == &type) {
+            list = static_cast<TypedList<Component>*>(l.get());
+            break;
+        }
+    if (!list) {
+        typed_.emplace_back(&type, std::make_unique<TypedList<Component>>());
+        list = static_cast<TypedList<Component>*>(typed_.back().second.get());
+    }
+    if (list->generation != generation_) {
+        list->found.clear();
+        for (auto* c : components_)
+            if (c->type().is_a(type)) list->found.push_back(c);
+        list->generation = generation_;
+    }
+    return list->found;
 }
 
 void Scene::destroy(GameObject& object) {
@@ -110,6 +128,10 @@ void Scene::begin() {
 
 void Scene::component_added(Component& c) {
     components_.push_back(&c);
+    ++generation_;
+    if (c.type().has_update) updaters_.push_back(&c);
+    if (c.type().has_fixed_update) fixed_updaters_.push_back(&c);
+    if (c.type().has_late_update) late_updaters_.push_back(&c);
     if (begun_) refresh(c);
 }
 
@@ -148,9 +170,9 @@ void Scene::run_starts() {
 }
 
 void Scene::fixed_step(float dt) {
-    const std::size_t n = components_.size();
+    const std::size_t n = fixed_updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = fixed_updaters_[i];
         if (c->live_ && c->started_) c->fixed_update();
     }
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->fixed_step(dt);
@@ -158,17 +180,17 @@ void Scene::fixed_step(float dt) {
 
 void Scene::update() {
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->before_update();
-    const std::size_t n = components_.size();
+    const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->live_ && c->started_) c->update();
     }
 }
 
 void Scene::late_update() {
-    const std::size_t n = components_.size();
+    const std::size_t n = late_updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = late_updaters_[i];
         if (c->live_ && c->started_) c->late_update();
     }
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->after_late_update();
@@ -186,6 +208,10 @@ void Scene::shut_down(Component& c) {
     scheduler_.cancel_owned_by(c);
     std::erase(pending_start_, &c);
     std::erase(components_, &c);
+    std::erase(updaters_, &c);
+    std::erase(fixed_updaters_, &c);
+    std::erase(late_updaters_, &c);
+    ++generation_;
 }
 
 void Scene::destroy_now(GameObject& object) {

@@ -1,6 +1,7 @@
 #pragma once
 // A loaded scene: it owns every object, component, running sequence and per-scene service
 // (physics world, navigation, UI events). Destroying it destroys all of them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,18 +46,15 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> roots() const;
 
+    // The first component of type T (or derived from it) in creation order, active or not.
     template <class T>
     T* find_component() const {
-        for (auto* c : components_)
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        const std::vector<T*>& all = typed<T>();
+        return all.empty() ? nullptr : all.front();
     }
     template <class T>
     std::vector<T*> find_components() const {
-        std::vector<T*> found;
-        for (auto* c : components_)
-            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
-        return found;
+        return typed<T>();
     }
     std::vector<Component*> find_components(const TypeInfo& type) const;
     const std::vector<Component*>& components() const { return components_; }
@@ -99,6 +97,40 @@ public:
     void refresh_tree(GameObject& root);
 
 private:
+    // What find_components<T> answers, kept per type until a component comes or goes: the story's
+    // components look each other up every frame, and a scene holds thousands of components.
+    struct TypedListBase {
+        virtual ~TypedListBase() = default;
+        std::uint64_t generation = 0;
+    };
+    template <class T>
+    struct TypedList : TypedListBase {
+        std::vector<T*> found;
+    };
+    template <class T>
+    static inline const char type_key = 0;  // its address stands for T
+
+    template <class T>
+    const std::vector<T*>& typed() const {
+        TypedList<T>* list = nullptr;
+        for (auto& [key, l] : typed_)
+            if (key == &type_key<T>) {
+                list = static_cast<TypedList<T>*>(l.get());
+                break;
+            }
+        if (!list) {
+            typed_.emplace_back(&type_key<T>, std::make_unique<TypedList<T>>());
+            list = static_cast<TypedList<T>*>(typed_.back().second.get());
+        } else if (list->generation == generation_) {
+            return list->found;
+        }
+        list->found.clear();
+        for (auto* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) list->found.push_back(t);
+        list->generation = generation_;
+        return list->found;
+    }
+
     void destroy_now(GameObject& object);
     void shut_down(Component& c);
 
@@ -108,6 +140,10 @@ private:
     bool shutting_down_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order: the order hooks run in
+    // The components whose class has its own update, fixed_update or late_update, in the same order.
+    std::vector<Component*> updaters_, fixed_updaters_, late_updaters_;
+    std::uint64_t generation_ = 1;  // moves on whenever components_ changes
+    mutable std::vector<std::pair<const void*, std::unique_ptr<TypedListBase>>> typed_;
     std::vector<Component*> pending_start_;
     std::vector<GameObject*> doomed_objects_;
     std::vector<Component*> doomed_components_;

@@ -695,6 +695,25 @@ bool script_value(const std::string& word, const std::string& type, Json& out, s
 
 bool script_command_known(const std::string& name) { return commands().count(name) != 0; }
 
+bool run_script_command(ScriptContext& ctx, const std::string& line, std::string& error) {
+    std::istringstream in(line + "\n");
+    ScriptReader reader(in);
+    ScriptLine parsed;
+    if (!reader.next(parsed, error)) {
+        if (error.empty()) error = "an empty command";
+        return false;
+    }
+    ScriptContext sub{ctx.engine, ctx.out, ctx.frame_dt, parsed.text, std::move(parsed.words)};
+    auto it = commands().find(sub.words[0]);
+    if (it == commands().end()) {
+        error = "unknown command \"" + sub.words[0] + "\"";
+        return false;
+    }
+    if (it->second(sub, error)) return true;
+    error = line + ": " + error;
+    return false;
+}
+
 bool parse_script(std::istream& in, std::vector<ScriptLine>& lines, int& error_line, std::string& error) {
     ScriptReader reader(in);
     ScriptLine line;

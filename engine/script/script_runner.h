@@ -35,6 +35,9 @@ using ScriptPrinter =
     std::function<bool(ScriptContext&, const std::vector<std::string>& args, std::string& value, std::string& error)>;
 
 void register_script_command(const std::string& name, ScriptCommand command);
+// Runs one command line as part of the command `ctx` runs (a command that plays others as a player
+// would), without the line watches; false with the command's error.
+bool run_script_command(ScriptContext& ctx, const std::string& line, std::string& error);
 // The argument check every printer starts with: true when there are `count` words after the
 // kind, else false with "usage: USAGE".
 //     if (!script_args(args, 1, "print text NAME", error)) return false;

@@ -11,9 +11,17 @@
 namespace vid {
 namespace {
 
+// A conversation line: its place in the table and the text being typed.
+struct LineSeen {
+    bool placed = false;
+    int id_dialog = 0, dialog_ke = 0;
+    std::string text;
+};
+
 struct Seen {
     const Scene* scene = nullptr;
-    std::string caption, task, line;
+    std::string caption, task;
+    LineSeen line;
 };
 
 bool on = false;
@@ -36,20 +44,23 @@ void watch(ScriptContext& ctx) {
         seen.scene = scene;
     }
     if (!scene) return;
-    const auto directors = scene->find_components<sc_script_utama>();
-    if (directors.empty()) return;
-    const sc_script_utama& d = *directors[0];
+    const sc_script_utama* director = scene->find_component<sc_script_utama>();
+    if (!director) return;
+    const sc_script_utama& d = *director;
     bool printed = print_if_new(ctx.out, "caption", d.Text_tengah_malam, seen.caption);
     printed |= print_if_new(ctx.out, "task", d.Text_task, seen.task);
     // A line is new when the conversation moves on; the label already shows the speaker's name in
     // the language played, and the typewriter holds the whole line from its first frame.
     if (d.ada_dialog && !d.textToWrite.empty()) {
         const sc_isi_dialog* content = d.sc_Isi_Dialog;
-        const std::string key =
-            (content ? std::to_string(content->id_dialog) + "/" + std::to_string(content->dialog_ke) : std::string()) +
-            "/" + d.textToWrite;
-        if (key != seen.line) {
-            seen.line = key;
+        LineSeen& last = seen.line;
+        const bool placed = content != nullptr;
+        const int id = content ? content->id_dialog : 0, ke = content ? content->dialog_ke : 0;
+        if (placed != last.placed || id != last.id_dialog || ke != last.dialog_ke || d.textToWrite != last.text) {
+            last.placed = placed;
+            last.id_dialog = id;
+            last.dialog_ke = ke;
+            last.text = d.textToWrite;
             const std::string speaker = d.Text_nama_orang ? d.Text_nama_orang->text : std::string();
             ctx.out << script_format(speaker.empty() ? d.textToWrite : speaker + " " + d.textToWrite) << '\n';
             printed = true;

@@ -117,6 +117,38 @@ TEST_F(Nav, TurnsTowardWhereItWalksOnlyWithRotationUpdatesOn) {
     EXPECT_NEAR(object("ibu").transform.forward().x, 1, 0.01f) << "an angular speed of 0 holds the heading";
 }
 
+// A scene's NavMeshSettings start the mesh off the main thread at its first frame. That mesh is the
+// one a build on first need makes, and a collider moved between the two still counts.
+TEST_F(Nav, TheMeshMadeAheadServesOnlyTheCollidersItWasMadeFrom) {
+    std::string with_settings = house;
+    with_settings.insert(1, R"({"name": "navigasi", "components": [{"type": "NavMeshSettings"}]},)");
+    const vec3 goal(0, 0, 4);
+    load(house);
+    frames(1);
+    ASSERT_TRUE(agent().set_destination(goal));
+    const float built_on_need = agent().remaining_distance();
+    const int polygons = scene().service<Navigation>().polygon_count();
+    load(with_settings);
+    frames(1);
+    ASSERT_TRUE(agent().set_destination(goal));
+    EXPECT_EQ(agent().remaining_distance(), built_on_need) << "around the wall, the same way";
+    EXPECT_EQ(scene().service<Navigation>().polygon_count(), polygons);
+
+    // Nothing here needs the mesh at its start: the wall moves away before the first path.
+    load(R"([
+        {"name": "navigasi", "components": [{"type": "NavMeshSettings"}]},
+        {"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [24, 1, 24]}]},
+        {"name": "wall", "position": [0, 1, 0], "components": [{"type": "BoxCollider", "size": [10, 2, 0.4]}]}
+    ])");
+    frames(1);
+    object("wall").transform.local_position = vec3(0, 1, 20);
+    std::vector<vec3> corners;
+    bool complete = false;
+    ASSERT_TRUE(scene().service<Navigation>().find_path(vec3(0, 0, -4), goal, corners, complete));
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(corners.size(), 2u) << "straight across where the wall stood";
+}
+
 TEST_F(Nav, TheMeshIgnoresTriggersAndBodiesAndASceneWithoutFloorHasNone) {
     load(house);
     std::vector<vec3> corners;
