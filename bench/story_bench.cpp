@@ -21,10 +21,13 @@
 // runner itself allocates between two such frames (reading its lines, testing its conditions: not
 // the game's), speed_x game seconds per wall second. Drawn, fps is over the first 20 s of each
 // scene's walkthrough (its camera path); the rest of the walkthrough plays undrawn.
+// VIDIRU_BENCH_FRAMES=N draws N frames instead, from frame VIDIRU_BENCH_FROM on (default 0): a few,
+// to count instructions under callgrind with LP_NUM_THREADS=0 (the frames are the same every run).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -70,7 +73,12 @@ struct FrameRecord {
     bool drawn = false;
 };
 
-constexpr std::size_t frames_drawn_per_scene = 20 * 60;
+std::size_t from_environment(const char* name, std::size_t otherwise) {
+    const char* n = std::getenv(name);
+    return n && std::atoi(n) > 0 ? std::size_t(std::atoi(n)) : otherwise;
+}
+const std::size_t first_frame_drawn = from_environment("VIDIRU_BENCH_FROM", 0);
+const std::size_t frames_drawn_per_scene = from_environment("VIDIRU_BENCH_FRAMES", 20 * 60);
 
 // Times the frames a script (or the idle loop) runs; draws each one too in a --render run.
 struct Recorder {
@@ -105,7 +113,8 @@ struct Recorder {
         const steady::time_point start_time = frame_started ? frame_start : last;
         frame_started = false;
         if (trace) trace->disarm();
-        const bool draw = drawing && frames.size() < frames_drawn_per_scene;
+        const bool draw =
+            drawing && frames.size() >= first_frame_drawn && frames.size() < first_frame_drawn + frames_drawn_per_scene;
         if (draw) {
             engine.input().screen_size = screen_size;
             drawing->renderer.draw(engine.scenes().active(), screen_size, drawing->target->framebuffer(),

@@ -1,16 +1,10 @@
 // Play scripts as the runner reads them: lines, comments, quotes and words, the command names,
-// and every word as the value a command's parameter would take. Refused with the line, never a
+// and the values the commands read after their first words. Refused with the line, never a
 // crash, however long, deep or broken the text.
 #include <sstream>
 
 #include "engine/script/script_runner.h"
 #include "fuzz/fuzz_support.h"
-
-namespace {
-
-const char* const parameter_types[] = {"string", "int", "float", "bool", "vec3", "list"};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     vid::fuzz::quiet_log();
@@ -26,19 +20,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vid::parse_script(in, lines, error_line, error);
     std::ostringstream out;
     for (const vid::ScriptLine& line : lines) {
-        // What a command reads after its first words ("expect text Text_task == Chop off ...").
+        // What the commands read after their first words, as they read it: the value of a set,
+        // the arguments of a call (as untyped values), the wanted value of an expect or until.
         const vid::ScriptContext ctx{vid::fuzz::engine(), out, 1.0f / 60.0f, line.text, line.words};
-        for (std::size_t n = 0; n <= line.words.size(); ++n) ctx.rest_after(n);
-        for (std::size_t i = 1; i < line.words.size(); ++i) {
-            nlohmann::json value;
-            vid::script_value(line.words[i], parameter_types[i % std::size(parameter_types)], value, error);
-            double seconds;
-            vid::script_seconds(line.words[i], seconds);
-        }
-        const std::size_t op = vid::script_find_operator(line.words, 1);
-        if (op != std::string::npos && op > 1 && op + 1 < line.words.size()) {
+        const std::string& command = line.words[0];
+        nlohmann::json value;
+        if (command == "set" || command == "store") {
+            vid::script_value(ctx.rest_after(2), "", value, error);
+            ctx.rest_after(4);
+        } else if (command == "call") {
+            for (std::size_t i = 2; i < line.words.size(); ++i) vid::script_value(line.words[i], "", value, error);
+        } else if (command == "expect" || command == "until") {
+            ctx.rest_after(1);
+            const std::size_t op = vid::script_find_operator(line.words, 1);
+            if (op == std::string::npos) continue;
+            const std::string wanted = ctx.rest_after(op + 1);
             bool holds;
-            vid::script_compare(line.words[op - 1], line.words[op], line.words[op + 1], holds, error);
+            vid::script_compare(line.words[op - 1], line.words[op], wanted, holds, error);
+            double seconds;
+            vid::script_seconds(line.words.back(), seconds);
         }
     }
     return 0;

@@ -122,10 +122,14 @@ int run_desktop(Engine& engine, const WindowOptions& options, long frames, const
         renderer.draw(engine.scenes().active(), window.drawable_size(), 0, float(engine.clock().time));
     };
 
+    // The library is looked through once per scene, not every frame: a clip a scene loads later
+    // makes its own samples when first played.
+    const Scene* sounds_looked_for = nullptr;
     auto make_new_sounds = [&] {
-        if (!audio) return;
+        if (!audio || engine.scenes().active() == sounds_looked_for) return;
         if (making_sounds.valid() && making_sounds.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return;
+        sounds_looked_for = engine.scenes().active();
         std::vector<const AudioClip*> clips = clips_to_make();
         if (clips.empty()) return;
         making_sounds = std::async(std::launch::async, [clips = std::move(clips)] {

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int shape_count = int(Shape::Disc) + 1;
 
+// How dark the screen's corners get.
+constexpr float corner_darkening = 0.45f;
+
 bool is_closed(Shape s) { return s != Shape::Plane && s != Shape::Quad && s != Shape::Disc; }
 
 // The eye shader's lid: shut for a moment at the end of every cycle, cycles running at
@@ -57,11 +60,11 @@ GlRenderer::~GlRenderer() {
     free_target(pong_);
 }
 
-// Only what a frame of nothing but UI needs (the splash screen's first frame): the present
-// pass and the UI painter. The world's shaders and meshes follow in prepare_world.
+// Only what a frame of nothing but UI needs (the splash screen's first frame): the background and
+// the UI painter. The world's shaders and meshes follow in prepare_world.
 bool GlRenderer::init(const std::string& content_root, std::string& error) {
     ready_ = true;
-    if (!present_.build(shaders::fullscreen_vertex, shaders::present_fragment, error)) return false;
+    if (!background_.build(shaders::far_vertex, shaders::background_fragment, error)) return false;
     textures_ = std::make_unique<GlTextures>(content_root);
     ui_ = std::make_unique<UiPainter>(*textures_);
     if (!ui_->init(error)) return false;
@@ -75,21 +78,10 @@ bool GlRenderer::prepare_world(std::string& error) {
         return world_error_.empty();
     }
     world_prepared_ = true;
-    struct Build {
-        GlProgram& program;
-        const char* vs;
-        const char* fs;
-    };
-    const Build builds[] = {{band_, shaders::band_vertex, shaders::band_fragment},
-                            {copy_, shaders::fullscreen_vertex, shaders::copy_fragment},
-                            {lines_, shaders::fullscreen_vertex, shaders::lines_fragment},
-                            {posterize_, shaders::fullscreen_vertex, shaders::posterize_fragment},
-                            {rgb_shift_, shaders::fullscreen_vertex, shaders::rgb_shift_fragment}};
-    for (auto& b : builds)
-        if (!b.program.build(b.vs, b.fs, world_error_)) {
-            error = world_error_;
-            return false;
-        }
+    if (!band_.build(shaders::band_vertex, shaders::band_fragment, world_error_)) {
+        error = world_error_;
+        return false;
+    }
     // A plain surface, and the one with every part of the shader in it; the rest are built when
     // first seen.
     if (!surface(true, false, false, 0, world_error_) ||
@@ -172,6 +164,18 @@ void GlRenderer::resize(ivec2 size) {
     make_target(scene_target_, true);
 }
 
+namespace {
+
+// Whether the bound framebuffer has a depth buffer to draw the world on.
+bool bound_target_has_depth(GLuint target) {
+    GLint type = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, target == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+    return type != GL_NONE;
+}
+
+}  // namespace
+
 void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time) {
     size = glm::max(size, ivec2(1));
     time_ = time;
@@ -189,64 +193,96 @@ void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time)
     }
     const Color bg = view_.camera ? view_.background : Color{0, 0, 0, 1};
 
+    // An effect that is off, or a material that is no effect, copies the picture unchanged: a
+    // pass that changes nothing is not drawn.
+    passes_.clear();
+    for (const Material* m : view_.effects) {
+        const Effect e = !m                         ? Effect::copy
+                         : m->shader == "lines"     ? Effect::lines
+                         : m->shader == "posterize" ? Effect::posterize
+                         : m->shader == "rgb_shift" ? Effect::rgb_shift
+                                                    : Effect::copy;
+        if (e != Effect::copy && effect_program(e, false) && effect_program(e, true)) passes_.push_back({e, m});
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
     if (!world && bg.r == 0 && bg.g == 0 && bg.b == 0) {
         // Nothing of the world on a black background (the splash screen, a cut to black): the
         // picture is black, vignette and all, so it is cleared to that at once.
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glViewport(0, 0, size.x, size.y);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+    } else if (passes_.empty() && bound_target_has_depth(target)) {
+        draw_world(size, true);
     } else {
+        if (passes_.empty()) passes_.push_back({Effect::copy, nullptr});
         resize(size);
         glBindFramebuffer(GL_FRAMEBUFFER, scene_target_.framebuffer);
-        glViewport(0, 0, size.x, size.y);
-        draw_world(size);
-        const GLuint picture = run_effects(size, time);
-
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glViewport(0, 0, size.x, size.y);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        present_.use();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, picture);
-        present_.set("u_image", 0);
-        glBindVertexArray(empty_vao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        draw_world(size, false);
+        run_effects(size, time, target);
     }
 
     if (scene) ui_->draw(*scene, size);
     glBindVertexArray(0);
 }
 
-void GlRenderer::draw_world(ivec2 size) {
-    (void)size;
+void GlRenderer::draw_world(ivec2 size, bool on_screen) {
+    vignette_ = on_screen ? corner_darkening : 0.0f;
     const Color bg = view_.camera ? view_.background : Color{0, 0, 0, 1};
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(bg.r, bg.g, bg.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!view_.camera || (view_.opaque.empty() && view_.transparent.empty() && view_.bands.empty())) return;
+    if (!view_.camera) return;
+    screen_scale_ = 1.0f / vec2(size);
+    const bool things = !view_.opaque.empty() || !view_.transparent.empty() || !view_.bands.empty();
+    if (!things) {
+        // Into a picture the clear colour is all there is; on the screen, darkened at the corners.
+        if (on_screen) draw_background();
+        glDepthMask(GL_TRUE);
+        return;
+    }
 
     ++frame_;
+    // On the screen the picture stays opaque whatever the surfaces' alpha, as the full-screen
+    // pass left it when there was one.
+    if (on_screen) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     band_.use();
     band_.set("u_fog_color", vec3(view_.fog_color.r, view_.fog_color.g, view_.fog_color.b));
     band_.set("u_fog_k", fog_k());
     band_.set("u_texture", 0);
     band_.set("u_view_projection", view_.projection * view_.view);
     band_.set("u_eye", view_.eye);
+    band_.set("u_screen_scale", screen_scale_);
+    band_.set("u_vignette", vignette_);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     draw_items(view_.opaque, false);
+    // Into a picture the background is the clear colour; on the screen it is darkened at the
+    // corners with the rest, drawn where nothing solid stands.
+    if (on_screen) draw_background();
     draw_items(view_.transparent, true);
     draw_bands();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlRenderer::draw_background() {
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    background_.use();
+    background_.set("u_color", vec3(view_.background.r, view_.background.g, view_.background.b));
+    background_.set("u_screen_scale", screen_scale_);
+    background_.set("u_vignette", vignette_);
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlRenderer::draw_items(const std::vector<DrawItem>& items, bool blend) {
@@ -338,6 +374,8 @@ void GlRenderer::begin_surface(Surface& s) {
     p.set("u_ambient", vec3(view_.ambient.r, view_.ambient.g, view_.ambient.b));
     p.set("u_sun_direction", view_.has_sun ? glm::normalize(view_.sun.direction) : vec3(0, -1, 0));
     p.set("u_sun_color", view_.has_sun ? view_.sun.color : vec3(0));
+    p.set("u_screen_scale", screen_scale_);
+    p.set("u_vignette", vignette_);
     const std::size_t n = std::min(view_.point_lights.size(), FrameView::max_point_lights);
     std::array<vec4, FrameView::max_point_lights> position_range{};
     std::array<vec3, FrameView::max_point_lights> color{};
@@ -379,18 +417,27 @@ void GlRenderer::draw_bands() {
     }
 }
 
-GlProgram* GlRenderer::effect_program(const Material* m) {
-    if (!m) return &copy_;
-    if (m->shader == "lines") return &lines_;
-    if (m->shader == "posterize") return &posterize_;
-    if (m->shader == "rgb_shift") return &rgb_shift_;
-    return &copy_;  // a surface material on an effect shows the picture unchanged
+GlProgram* GlRenderer::effect_program(Effect effect, bool on_screen) {
+    auto& slot = effect_programs_[std::size_t(effect) * 2 + (on_screen ? 1 : 0)];
+    if (slot) return slot->id() ? slot.get() : nullptr;
+    slot = std::make_unique<GlProgram>();
+    static const char* const sources[] = {shaders::copy_fragment, shaders::lines_fragment, shaders::posterize_fragment,
+                                          shaders::rgb_shift_fragment};
+    const std::string fragment =
+        std::string("#version 330 core\n") + (on_screen ? "#define ON_SCREEN\n" : "") + sources[std::size_t(effect)];
+    std::string error;
+    if (!slot->build(shaders::fullscreen_vertex, fragment.c_str(), error)) {
+        // Left out of the chain, as an effect that is off: the picture goes on unchanged.
+        log("image effect ", int(effect), " (on screen ", on_screen, ") did not build: ", error);
+        return nullptr;
+    }
+    return slot.get();
 }
 
-GLuint GlRenderer::run_effects(ivec2 size, float time) {
+// The passes in order, each reading the last one's picture; the last draws on `target`.
+void GlRenderer::run_effects(ivec2 size, float time, GLuint target) {
     GLuint source = scene_target_.color;
-    if (view_.effects.empty()) return source;
-    if (!ping_.framebuffer) {
+    if (!ping_.framebuffer && passes_.size() > 1) {
         make_target(ping_, false);
         make_target(pong_, false);
     }
@@ -400,18 +447,21 @@ GLuint GlRenderer::run_effects(ivec2 size, float time) {
     glBindVertexArray(empty_vao_);
     Target* targets[2] = {&ping_, &pong_};
     int next = 0;
-    for (const Material* m : view_.effects) {
-        GlProgram& p = *effect_program(m);
+    for (std::size_t i = 0; i < passes_.size(); ++i) {
+        const bool last = i + 1 == passes_.size();
+        GlProgram& p = *effect_program(passes_[i].effect, last);
         Target& out = *targets[next];
         next ^= 1;
-        glBindFramebuffer(GL_FRAMEBUFFER, out.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, last ? target : out.framebuffer);
         p.use();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, source);
         p.set("u_image", 0);
         p.set("u_resolution", vec2(size));
         p.set("u_time", time);
-        if (m) {
+        p.set("u_screen_scale", 1.0f / vec2(size));
+        p.set("u_vignette", last ? corner_darkening : 0.0f);
+        if (const Material* m = passes_[i].material) {
             for (auto& name : effect_params(m->shader)) glUniform1f(p.uniform(name), 0.0f);
             // Parameters are uniforms by name; integers go as floats, as the shaders take them.
             for (auto& [name, v] : m->floats()) glUniform1f(p.uniform(name), v);
@@ -420,7 +470,6 @@ GLuint GlRenderer::run_effects(ivec2 size, float time) {
         glDrawArrays(GL_TRIANGLES, 0, 3);
         source = out.color;
     }
-    return source;
 }
 
 }  // namespace vid

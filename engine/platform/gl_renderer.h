@@ -1,7 +1,8 @@
 #pragma once
-// Draws a frame with OpenGL 3.3 core (Mesa's software renderer included): the seen camera's view
-// into an offscreen picture, the camera's image-effect chain over it, the picture on the target,
-// then the UI on top at the canvas' scale.
+// Draws a frame with OpenGL 3.3 core (Mesa's software renderer included): the seen camera's view,
+// then the UI on top at the canvas' scale. A camera without image effects draws straight on the
+// target; with effects its view goes into an offscreen picture, through the effects one pass each,
+// the last one onto the target.
 #include <array>
 #include <memory>
 #include <string>
@@ -32,7 +33,8 @@ public:
     // False with the message when one of the world's shaders does not build (again on every call).
     bool prepare_world(std::string& error);
     // Draws `scene` (none: black) into the framebuffer `target` of `size` pixels. `time` drives
-    // the animated effects.
+    // the animated effects. A target with a depth buffer is drawn on directly; one without costs a
+    // full-screen copy.
     void draw(const Scene* scene, ivec2 size, GLuint target, float time);
 
 private:
@@ -56,16 +58,25 @@ private:
     void resize(ivec2 size);
     void make_target(Target& t, bool with_depth);
     void free_target(Target& t);
-    void draw_world(ivec2 size);
+    // The full-screen passes, each built twice: into a picture for the next pass, or on the screen.
+    enum class Effect { copy, lines, posterize, rgb_shift };
+    struct EffectPass {
+        Effect effect;
+        const Material* material;
+    };
+    void draw_world(ivec2 size, bool on_screen);
     void draw_items(const std::vector<DrawItem>& items, bool blend);
+    void draw_background();
     void draw_bands();
-    GLuint run_effects(ivec2 size, float time);
-    GlProgram* effect_program(const Material* m);
+    void run_effects(ivec2 size, float time, GLuint target);
+    GlProgram* effect_program(Effect effect, bool on_screen);
 
     FrameView view_;
     std::unique_ptr<GlTextures> textures_;
     std::unique_ptr<UiPainter> ui_;
-    GlProgram band_, copy_, lines_, posterize_, rgb_shift_, present_;
+    GlProgram band_, background_;
+    std::array<std::unique_ptr<GlProgram>, 8> effect_programs_;  // by Effect and on screen, built on first use
+    std::vector<EffectPass> passes_;
     std::array<std::unique_ptr<Surface>, 8 * (FrameView::max_point_lights + 1)> surfaces_;  // built on first use
     unsigned frame_ = 0;
     std::vector<Mesh> meshes_;  // by Shape
@@ -74,6 +85,8 @@ private:
     GLuint empty_vao_ = 0;
     ivec2 size_{0};
     float time_ = 0;
+    vec2 screen_scale_{1};  // one over the size drawn at
+    float vignette_ = 0;    // how dark the corners of what is drawn now get: 0 into a picture
     bool ready_ = false;
     bool world_prepared_ = false, world_error_logged_ = false;
     std::string world_error_;

@@ -13,6 +13,19 @@ namespace vid::shaders {
     "    return mix(u_fog_color, c, seen);\n"                      \
     "}\n"
 
+// The corners of the screen darkened a little: the game is meant to feel closed in. Applied where
+// a pixel reaches the screen: by the surfaces themselves when the camera has no image effects
+// (no full-screen pass at all), else by the last effect. The colour is first held to what a
+// picture can store, as it would be before a pass read it back. `u_vignette` is 0 into a picture
+// the effects read, which leaves the colour as it is.
+#define VID_VIGNETTE                                                                   \
+    "uniform vec2 u_screen_scale;\n" /* one over the picture's size in pixels */       \
+    "uniform float u_vignette;\n"                                                      \
+    "vec3 vignette(vec3 c) {\n"                                                        \
+    "    float d = length(gl_FragCoord.xy * u_screen_scale - vec2(0.5)) * 1.414;\n"    \
+    "    return clamp(c, 0.0, 1.0) * (1.0 - u_vignette * smoothstep(0.45, 1.0, d));\n" \
+    "}\n"
+
 const char* const surface_vertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -35,7 +48,7 @@ void main() {
 // Built once per kind of surface, with LIT, TEXTURED and EYE defined or not and POINT_LIGHTS the
 // frame's count of lamps: on the software renderer a loop of a fixed length, unrolled, costs a
 // third less per pixel than one that reads its length and its lamps from uniforms.
-const char* const surface_fragment = VID_FOG R"(
+const char* const surface_fragment = VID_FOG VID_VIGNETTE R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -84,7 +97,7 @@ void main() {
 #endif
     c *= light;
 #endif
-    frag_color = vec4(apply_fog(c, v_world - u_eye), base.a);
+    frag_color = vec4(vignette(apply_fog(c, v_world - u_eye)), base.a);
 }
 )";
 
@@ -104,7 +117,7 @@ void main() {
 }
 )";
 
-const char* const band_fragment = "#version 330 core\n" VID_FOG R"(
+const char* const band_fragment = "#version 330 core\n" VID_FOG VID_VIGNETTE R"(
 in vec3 v_world;
 in vec4 v_color;
 in vec2 v_uv;
@@ -121,7 +134,7 @@ void main() {
         c.a *= clamp((1.0 - r) * 3.0, 0.0, 1.0);
     }
     if (c.a <= 0.002) discard;
-    frag_color = vec4(apply_fog(c.rgb, v_world - u_eye), c.a);
+    frag_color = vec4(vignette(apply_fog(c.rgb, v_world - u_eye)), c.a);
 }
 )";
 
@@ -163,79 +176,94 @@ void main() {
 }
 )";
 
-// The full-screen passes work on pictures of the screen's size, so a pixel that reads its own
-// place reads its own texel, unfiltered; only the RGB shift's moved reads need the filter.
-const char* const copy_fragment = R"(#version 330 core
+// The same triangle on the far plane: drawn after the solid things with the depth test, it
+// shades only the pixels nothing covers.
+const char* const far_vertex = R"(#version 330 core
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+const char* const background_fragment = "#version 330 core\n" VID_VIGNETTE R"(
+uniform vec3 u_color;
+out vec4 frag_color;
+void main() { frag_color = vec4(vignette(u_color), 1.0); }
+)";
+
+// The image effects work on pictures of the screen's size, so a pixel that reads its own place
+// reads its own texel, unfiltered; only the RGB shift's moved reads need the filter. Each ends in
+// `finish`: the last effect of a camera draws on the screen (ON_SCREEN defined), darkening the
+// corners and leaving the picture opaque; one before it hands its picture on unchanged.
+#define VID_EFFECT_FINISH                            \
+    VID_VIGNETTE                                     \
+    "out vec4 frag_color;\n"                         \
+    "void finish(vec4 c) {\n"                        \
+    "#ifdef ON_SCREEN\n"                             \
+    "    frag_color = vec4(vignette(c.rgb), 1.0);\n" \
+    "#else\n"                                        \
+    "    frag_color = c;\n"                          \
+    "#endif\n"                                       \
+    "}\n"
+
+// A plain copy: what a camera's picture goes through to the screen when it has no effects to
+// draw it and the screen cannot take the world directly (it has no depth buffer).
+const char* const copy_fragment = VID_EFFECT_FINISH R"(
 in vec2 v_uv;
 uniform sampler2D u_image;
-out vec4 frag_color;
-void main() { frag_color = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0); }
+void main() { finish(texelFetch(u_image, ivec2(gl_FragCoord.xy), 0)); }
 )";
 
 // Dark lines across the picture: "_Amount" lines over the screen's height, "_Strength" how dark
 // they are, "_Angle" their direction (0 horizontal, 0.5 a quarter turn, 1 a half turn).
-const char* const lines_fragment = R"(#version 330 core
+const char* const lines_fragment = VID_EFFECT_FINISH R"(
 in vec2 v_uv;
 uniform sampler2D u_image;
 uniform vec2 u_resolution;
 uniform float _Amount;
 uniform float _Strength;
 uniform float _Angle;
-out vec4 frag_color;
 void main() {
     vec4 c = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0);
     float a = _Angle * 3.14159265;
     vec2 p = v_uv * vec2(u_resolution.x / u_resolution.y, 1.0);
     float across = dot(p, vec2(-sin(a), cos(a)));
     float wave = 0.5 + 0.5 * sin(across * _Amount * 3.14159265);
-    frag_color = vec4(c.rgb * (1.0 - clamp(_Strength, 0.0, 1.0) * wave), c.a);
+    finish(vec4(c.rgb * (1.0 - clamp(_Strength, 0.0, 1.0) * wave), c.a));
 }
 )";
 
 // "_Level" steps per colour channel, from black to full: at 2 each channel is off or on. Fewer
 // than two steps leaves the picture as it is.
-const char* const posterize_fragment = R"(#version 330 core
+const char* const posterize_fragment = VID_EFFECT_FINISH R"(
 in vec2 v_uv;
 uniform sampler2D u_image;
 uniform float _Level;
-out vec4 frag_color;
 void main() {
     vec4 c = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0);
     float steps = floor(_Level);
-    if (steps < 2.0) { frag_color = c; return; }
-    frag_color = vec4(min(floor(c.rgb * steps), steps - 1.0) / (steps - 1.0), c.a);
+    if (steps < 2.0) {
+        finish(c);
+        return;
+    }
+    finish(vec4(min(floor(c.rgb * steps), steps - 1.0) / (steps - 1.0), c.a));
 }
 )";
 
 // The red and blue channels slide apart by "_Amount" of the screen, wandering at "_Speed".
-const char* const rgb_shift_fragment = R"(#version 330 core
+const char* const rgb_shift_fragment = VID_EFFECT_FINISH R"(
 in vec2 v_uv;
 uniform sampler2D u_image;
 uniform float u_time;
 uniform float _Amount;
 uniform float _Speed;
-out vec4 frag_color;
 void main() {
     float t = u_time * _Speed;
     vec2 offset = _Amount * vec2(sin(t), cos(t * 0.7)) * 0.5;
     float r = texture(u_image, v_uv + offset).r;
     vec4 g = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0);
     float b = texture(u_image, v_uv - offset).b;
-    frag_color = vec4(r, g.g, b, g.a);
-}
-)";
-
-// The camera's finished picture on the screen, its corners darkened a little: the game is meant
-// to feel closed in.
-const char* const present_fragment = R"(#version 330 core
-in vec2 v_uv;
-uniform sampler2D u_image;
-out vec4 frag_color;
-void main() {
-    vec3 c = texelFetch(u_image, ivec2(gl_FragCoord.xy), 0).rgb;
-    float d = length(v_uv - vec2(0.5)) * 1.414;
-    c *= 1.0 - 0.45 * smoothstep(0.45, 1.0, d);
-    frag_color = vec4(c, 1.0);
+    finish(vec4(r, g.g, b, g.a));
 }
 )";
 

@@ -1,7 +1,6 @@
 #pragma once
 // The renderer's GLSL 3.30 programs: surfaces (lit, unlit, eye), camera-facing bands (lines and
-// particles), the UI, and the full-screen passes (copy, the three image effects, the final
-// picture on the screen).
+// particles), the UI, the background behind everything, and the three image effects.
 namespace vid::shaders {
 
 extern const char* const surface_vertex;
@@ -13,10 +12,12 @@ extern const char* const band_fragment;
 extern const char* const ui_vertex;
 extern const char* const ui_fragment;
 extern const char* const fullscreen_vertex;
+extern const char* const far_vertex;
+extern const char* const background_fragment;
+// Without their #version line: each is built with ON_SCREEN defined or not (see VID_EFFECT_FINISH).
 extern const char* const copy_fragment;
 extern const char* const lines_fragment;
 extern const char* const posterize_fragment;
 extern const char* const rgb_shift_fragment;
-extern const char* const present_fragment;
 
 }  // namespace vid::shaders

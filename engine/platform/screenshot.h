@@ -9,7 +9,8 @@
 
 namespace vid {
 
-// An offscreen framebuffer to draw a screenshot into.
+// An offscreen framebuffer to draw a screenshot into, with a depth buffer as the window has, so the
+// renderer draws on it as on the screen.
 class OffscreenTarget {
 public:
     explicit OffscreenTarget(ivec2 size);
@@ -20,7 +21,7 @@ public:
     ivec2 size() const { return size_; }
 
 private:
-    GLuint framebuffer_ = 0, color_ = 0;
+    GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
     ivec2 size_;
 };
 

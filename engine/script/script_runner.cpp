@@ -682,9 +682,10 @@ bool ScriptReader::next(ScriptLine& line, std::string& error) {
         // A file saved with a byte-order mark starts with one; it is not part of the command.
         if (number_ == 1 && raw.starts_with("\xEF\xBB\xBF")) raw.erase(0, 3);
         line.text = trim(strip_comment(raw));
-        if (line.text.empty()) continue;
-        line.number = number_;
         line.words = split_words(line.text);
+        // A line of nothing but spacing (a form feed, a vertical tab) is as blank as an empty one.
+        if (line.words.empty()) continue;
+        line.number = number_;
         return true;
     }
 }

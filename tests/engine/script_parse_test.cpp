@@ -31,6 +31,8 @@ TEST(ScriptParse, LinesWordsAndComments) {
         "  wait 2.5   # the bell\n"
         "expect text Text_task == \"Chop off # both\" # not this\n"
         "click Button_play#not a comment\n"
+        "\f\n"
+        " \v \t\n"
         "print text \"unclosed quote\n");
     ASSERT_TRUE(p.ok) << p.error;
     ASSERT_EQ(p.lines.size(), 4u);
@@ -39,7 +41,7 @@ TEST(ScriptParse, LinesWordsAndComments) {
     EXPECT_EQ(p.lines[0].words, (std::vector<std::string>{"wait", "2.5"}));
     EXPECT_EQ(p.lines[1].words, (std::vector<std::string>{"expect", "text", "Text_task", "==", "Chop off # both"}));
     EXPECT_EQ(p.lines[2].words, (std::vector<std::string>{"click", "Button_play#not", "a", "comment"}));
-    EXPECT_EQ(p.lines[3].number, 6);
+    EXPECT_EQ(p.lines[3].number, 8);
     EXPECT_EQ(p.lines[3].words, (std::vector<std::string>{"print", "text", "unclosed quote"}));
 }
 

@@ -101,6 +101,13 @@ TEST(ScriptRunner, ScriptThatMeansToQuitSaysSoAndByteOrderMarkIsNotACommand) {
     EXPECT_EQ(quits.out, "splash_screen\n");
 }
 
+// A line of spacing alone (a form feed a text editor left, a vertical tab) is blank, not a command.
+TEST(ScriptRunner, LinesOfSpacingAloneAreBlank) {
+    const GameRun r = run_game("print scene\n\f\n\v \t\nprint scene\n");
+    EXPECT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(r.out, "splash_screen\nsplash_screen\n");
+}
+
 TEST(ScriptRunner, MalformedOptionsAreRefusedWithStatusTwo) {
     const std::string dir = test::temp_dir();
     for (const std::string& args :
