@@ -161,6 +161,36 @@ struct PairState {
     vec3 normal_on_b{0.0f};  // from b toward a
 };
 
+// Bullet works out the contacts of every pair of objects whose boxes overlap, but a pair is heard
+// of only when one side is a trigger or a body under physics: the solver leaves two static or
+// kinematic sides alone and the contact report does not tell them, nor of two parts of one body.
+// So a character against the floor and walls, a door swung by its animator against its frame, or
+// a leg's trigger against the leg's own solid, is skipped before its contacts are worked out. A
+// pair that stops being heard drops what it had worked out.
+namespace {
+bool heard(const btCollisionObject& o) { return !o.hasContactResponse() || !o.isStaticOrKinematicObject(); }
+
+const Rigidbody* body_of(const btCollisionObject& o) {
+    const void* owner = o.getUserPointer();
+    if (!owner) return nullptr;
+    return o.getUserIndex() == 1 ? static_cast<const BodyEntry*>(owner)->rb
+                                 : static_cast<const ColliderEntry*>(owner)->body;
+}
+
+void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const Rigidbody* body = body_of(a);
+    if ((heard(a) || heard(b)) && !(body && body == body_of(b))) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    } else if (pair.m_algorithm) {
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    }
+}
+}  // namespace
+
 // Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, and laying
 // them out was a tenth of a chapter's load; our busiest moment has fewer than 60 pairs touching.
 // Past the pools Bullet takes from the heap as before, so nothing changes but the load time.
@@ -199,7 +229,10 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> gathering_parts;  // a body's parts while the structure is checked
     std::vector<ColliderEntry*> overlap_found;    // the colliders an overlap query met
 
-    explicit Impl(Scene& s) : scene(s) { world.setGravity(btVector3(0, -9.81f, 0)); }
+    explicit Impl(Scene& s) : scene(s) {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        dispatcher.setNearCallback(near_callback);
+    }
 
     BodyEntry* body_entry(const Rigidbody* rb) {
         for (auto& b : bodies)
