@@ -194,9 +194,19 @@ void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, co
 }
 }  // namespace
 
+// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, and laying
+// them out was a tenth of a chapter's load; our busiest moment has fewer than 60 pairs touching.
+// Past the pools Bullet takes from the heap as before, so nothing changes but the load time.
+static btDefaultCollisionConstructionInfo collision_pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
     Scene& scene;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{collision_pools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
