@@ -1,11 +1,15 @@
 // The cost of one frame of the loop with 1,000 live objects and 10,000 waiting sequences, and the
-// heap allocations a steady-state frame makes (the goal is none).
+// heap allocations a steady-state frame makes (the goal is none); the reading of the biggest
+// animator controller, as the game reads it and in full.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
+#include <sstream>
 
+#include "engine/anim/animator_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/time/sequence.h"
@@ -51,6 +55,23 @@ static void frame_with_live_objects(benchmark::State& state) {
     state.counters["waiting_sequences"] = double(scene.scheduler().waiting_count());
 }
 BENCHMARK(frame_with_live_objects)->Unit(benchmark::kMicrosecond);
+
+// Arg 0: as the game reads it (quickly where it can); 1: the full reading alone.
+static void reading_the_biggest_controller(benchmark::State& state) {
+    std::ifstream in(std::string(VIDIRU_CONTENT_DIR) + "/controllers/anim_vidiru.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    for (auto _ : state) {
+        AnimatorController c;
+        std::string error;
+        const bool read = state.range(0) == 0 ? parse_animator_controller(text.str(), "anim_vidiru", c, error)
+                                              : parse_animator_controller_in_full(text.str(), "anim_vidiru", c, error);
+        if (!read) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(c);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.str().size()));
+}
+BENCHMARK(reading_the_biggest_controller)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace vid
 

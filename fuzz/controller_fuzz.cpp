@@ -1,4 +1,7 @@
-// Animator controller files: parsed or refused, never a crash.
+// Animator controller files: parsed or refused, never a crash; and the quick reading never reads a
+// text otherwise than the full reading does.
+#include <cstdlib>
+
 #include "engine/anim/animator_controller.h"
 #include "fuzz/fuzz_support.h"
 
@@ -10,6 +13,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vid::AnimatorController controller;
     std::string error;
-    vid::parse_animator_controller(std::string(vid::fuzz::as_text(data, size)), "fuzz.json", controller, error);
+    const std::string text(vid::fuzz::as_text(data, size));
+    const bool read = vid::parse_animator_controller_in_full(text, "fuzz.json", controller, error);
+    vid::AnimatorController quick;
+    if (vid::quick_read_animator_controller(text, quick) && (!read || !(quick == controller))) std::abort();
     return 0;
 }

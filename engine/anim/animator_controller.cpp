@@ -5,11 +5,11 @@
 #include <fstream>
 #include <limits>
 #include <memory>
-#include <set>
 #include <sstream>
 
 #include "engine/core/engine.h"
 #include "engine/scene/json_lines.h"
+#include "engine/scene/plain_json.h"
 
 namespace vid {
 
@@ -44,19 +44,28 @@ constexpr PropertyInfo properties[] = {
     {"alpha", AnimProperty::Alpha, 1},          {"active", AnimProperty::Active, 0},
 };
 
+std::string text_of(const Json& j) { return j.get<std::string>(); }
+std::string text_of(const PlainValue& j) { return std::string(j.text()); }
+bool truth_of(const Json& j) { return j.get<bool>(); }
+bool truth_of(const PlainValue& j) { return j.node().boolean; }
+
+// Reads a controller from nlohmann's json (Value = Json, with `doc` for the lines of faults) or from
+// the quick reading (Value = PlainValue, no doc: a fault only says no, and the full reading runs).
+template <class Value>
 class Parser {
 public:
-    Parser(const JsonDoc& doc, const std::string& label, AnimatorController& out, std::string& error)
-        : doc_(doc), label_(label), out_(out), error_(error) {}
+    Parser(const Value& root, const JsonDoc* doc, const std::string& label, AnimatorController& out, std::string& error)
+        : root_(root), doc_(doc), label_(label), out_(out), error_(error) {}
 
     bool run() {
-        const Json& root = doc_.root;
+        const Value& root = root_;
         if (!root.is_object()) return fail("", "a controller file is an object");
         if (!keys_only(root, "", {"parameters", "default_state", "states", "transitions"})) return false;
         if (root.contains("parameters")) {
-            const Json& params = root["parameters"];
+            const auto& params = root["parameters"];
             if (!params.is_object()) return fail("/parameters", "\"parameters\" maps names to integer defaults");
-            for (auto& [name, value] : params.items()) {
+            for (const auto& [key, value] : params.items()) {
+                const std::string name(key);
                 if (!json_int(value, out_.parameters[name]))
                     return fail("/parameters/" + name, "parameter \"" + name + "\": expected an integer default");
             }
@@ -66,8 +75,8 @@ public:
         for (std::size_t i = 0; i < root["states"].size(); ++i)
             if (!state(root["states"][i], "/states/" + std::to_string(i))) return false;
         if (root.contains("default_state")) {
-            const Json& d = root["default_state"];
-            const int index = d.is_string() ? out_.find_state(d.get<std::string>()) : -1;
+            const auto& d = root["default_state"];
+            const int index = d.is_string() ? out_.find_state(text_of(d)) : -1;
             if (index < 0) return fail("/default_state", "\"default_state\" names no state");
             out_.default_state = index;
         }
@@ -87,17 +96,18 @@ public:
 
 private:
     bool fail(const std::string& pointer, const std::string& what) {
-        error_ = label_ + ":" + std::to_string(doc_.line_of(pointer)) + ": " + what;
+        if (doc_) error_ = label_ + ":" + std::to_string(doc_->line_of(pointer)) + ": " + what;
         return false;
     }
 
-    bool keys_only(const Json& j, const std::string& at, const std::set<std::string>& allowed) {
-        for (auto& [key, value] : j.items())
-            if (!allowed.count(key)) return fail(at + "/" + key, "unknown key \"" + key + "\"");
+    bool keys_only(const Value& j, const std::string& at, std::initializer_list<std::string_view> allowed) {
+        for (const auto& [key, value] : j.items())
+            if (std::find(allowed.begin(), allowed.end(), std::string_view(key)) == allowed.end())
+                return fail(at + "/" + std::string(key), "unknown key \"" + std::string(key) + "\"");
         return true;
     }
 
-    bool number(const Json& j, const std::string& at, const char* key, float& out, float lo) {
+    bool number(const Value& j, const std::string& at, const char* key, float& out, float lo) {
         if (!j.contains(key)) return true;
         float v = 0;
         if (!json_float(j[key], v) || v < lo)
@@ -107,25 +117,27 @@ private:
         return true;
     }
 
-    bool state(const Json& j, const std::string& at) {
+    bool state(const Value& j, const std::string& at) {
         if (!j.is_object()) return fail(at, "a state is an object");
         if (!keys_only(j, at, {"name", "speed", "loop", "length", "tracks"})) return false;
         AnimState s;
-        if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+        if (!j.contains("name") || !j["name"].is_string() || text_of(j["name"]).empty())
             return fail(at, "a state needs a \"name\"");
-        s.name = j["name"].get<std::string>();
+        s.name = text_of(j["name"]);
         if (out_.find_state(s.name) >= 0) return fail(at + "/name", "a second state called \"" + s.name + "\"");
         if (!number(j, at, "speed", s.speed, 0) || !number(j, at, "length", s.clip.length, 0)) return false;
         if (j.contains("loop")) {
             if (!j["loop"].is_boolean()) return fail(at + "/loop", "\"loop\": expected true or false");
-            s.clip.loop = j["loop"].get<bool>();
+            s.clip.loop = truth_of(j["loop"]);
         }
         const bool length_given = j.contains("length");
         if (j.contains("tracks")) {
-            if (!j["tracks"].is_array()) return fail(at + "/tracks", "\"tracks\" is a list");
-            for (std::size_t i = 0; i < j["tracks"].size(); ++i) {
+            const auto& tracks = j["tracks"];
+            if (!tracks.is_array()) return fail(at + "/tracks", "\"tracks\" is a list");
+            s.clip.tracks.reserve(tracks.size());
+            for (std::size_t i = 0; i < tracks.size(); ++i) {
                 AnimTrack track;
-                if (!this->track(j["tracks"][i], at + "/tracks/" + std::to_string(i), track)) return false;
+                if (!this->track(tracks[i], at + "/tracks/" + std::to_string(i), track)) return false;
                 if (!length_given) s.clip.length = std::max(s.clip.length, track.keys.back().time);
                 s.clip.tracks.push_back(std::move(track));
             }
@@ -134,17 +146,19 @@ private:
         return true;
     }
 
-    bool track(const Json& j, const std::string& at, AnimTrack& t) {
+    bool track(const Value& j, const std::string& at, AnimTrack& t) {
         if (!j.is_object()) return fail(at, "a track is an object");
         if (!keys_only(j, at, {"object", "property", "keys"})) return false;
         if (j.contains("object")) {
             if (!j["object"].is_string()) return fail(at + "/object", "\"object\": expected a path below the animator");
-            t.object = j["object"].get<std::string>();
+            t.object = text_of(j["object"]);
         }
         const PropertyInfo* info = nullptr;
-        if (j.contains("property") && j["property"].is_string())
+        if (j.contains("property") && j["property"].is_string()) {
+            const std::string property = text_of(j["property"]);
             for (const auto& p : properties)
-                if (j["property"].get<std::string>() == p.name) info = &p;
+                if (property == p.name) info = &p;
+        }
         if (!info)
             return fail(at + "/property",
                         "\"property\": one of position, rotation, scale, anchored_position, "
@@ -152,14 +166,17 @@ private:
         t.property = info->property;
         if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
             return fail(at + "/keys", "a track needs \"keys\": [[time, value], ...]");
-        for (std::size_t i = 0; i < j["keys"].size(); ++i) {
-            const std::string k = at + "/keys/" + std::to_string(i);
-            const Json& key = j["keys"][i];
+        const auto& keys = j["keys"];
+        t.keys.reserve(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // The key's pointer is only spelled out for a fault: a cast controller has thousands of keys.
+            const auto k = [&] { return at + "/keys/" + std::to_string(i); };
+            const auto& key = keys[i];
             AnimKey out{0, vec4(0)};
             if (!key.is_array() || key.size() != 2 || !json_float(key[0], out.time) || out.time < 0)
-                return fail(k, "a key is [time, value] with a time of 0 or more");
-            if (!t.keys.empty() && out.time < t.keys.back().time) return fail(k, "keys go in order of time");
-            if (!value(key[1], *info, out.value)) return fail(k + "/1", value_error(*info));
+                return fail(k(), "a key is [time, value] with a time of 0 or more");
+            if (!t.keys.empty() && out.time < t.keys.back().time) return fail(k(), "keys go in order of time");
+            if (!value(key[1], *info, out.value)) return fail(k() + "/1", value_error(*info));
             t.keys.push_back(out);
         }
         return true;
@@ -174,10 +191,10 @@ private:
         }
     }
 
-    static bool value(const Json& v, const PropertyInfo& info, vec4& out) {
+    static bool value(const Value& v, const PropertyInfo& info, vec4& out) {
         if (info.components == 0) {
             if (!v.is_boolean()) return false;
-            out.x = v.get<bool>() ? 1.0f : 0.0f;
+            out.x = truth_of(v) ? 1.0f : 0.0f;
             return true;
         }
         if (info.components == 1) {
@@ -194,17 +211,17 @@ private:
     }
 
     // One transition for each state it leaves from ("from" is a state, a list of states, or "any").
-    bool transition(const Json& j, const std::string& at, std::vector<AnimTransition>& made) {
+    bool transition(const Value& j, const std::string& at, std::vector<AnimTransition>& made) {
         if (!j.is_object()) return fail(at, "a transition is an object");
         if (!keys_only(j, at, {"from", "to", "when", "exit_time"})) return false;
         AnimTransition t;
         if (!leave_from(j, at)) return false;
         if (!j.contains("to") || !j["to"].is_string()) return fail(at, "a transition needs \"to\"");
-        t.to = out_.find_state(j["to"].get<std::string>());
-        if (t.to < 0) return fail(at + "/to", "\"to\": no state called \"" + j["to"].get<std::string>() + "\"");
+        t.to = out_.find_state(text_of(j["to"]));
+        if (t.to < 0) return fail(at + "/to", "\"to\": no state called \"" + text_of(j["to"]) + "\"");
         if (!number(j, at, "exit_time", t.exit_time, 0)) return false;
         if (j.contains("when")) {
-            const Json& when = j["when"];
+            const auto& when = j["when"];
             if (!when.is_array()) return fail(at + "/when", "\"when\" is a list of conditions like \"aksi == 2\"");
             for (std::size_t i = 0; i < when.size(); ++i) {
                 AnimCondition c;
@@ -224,21 +241,17 @@ private:
         return true;
     }
 
-    bool leave_from(const Json& j, const std::string& at) {
+    bool leave_from(const Value& j, const std::string& at) {
         from_.clear();
-        const Json* from = j.contains("from") ? &j["from"] : nullptr;
-        std::vector<std::pair<const Json*, std::string>> names;
-        if (from && from->is_string()) {
-            names.emplace_back(from, at + "/from");
-        } else if (from && from->is_array() && !from->empty()) {
-            for (std::size_t i = 0; i < from->size(); ++i)
-                names.emplace_back(&(*from)[i], at + "/from/" + std::to_string(i));
-        } else {
+        const bool one = j.contains("from") && j["from"].is_string();
+        if (!one && !(j.contains("from") && j["from"].is_array() && !j["from"].empty()))
             return fail(at, "a transition needs \"from\": a state, a list of states, or \"any\"");
-        }
-        for (auto& [name, where] : names) {
-            if (!name->is_string()) return fail(where, "\"from\": expected a state's name");
-            const std::string n = name->get<std::string>();
+        const auto& from = j["from"];
+        for (std::size_t i = 0; i < (one ? 1 : from.size()); ++i) {
+            const auto& name = one ? from : from[i];
+            const std::string where = one ? at + "/from" : at + "/from/" + std::to_string(i);
+            if (!name.is_string()) return fail(where, "\"from\": expected a state's name");
+            const std::string n = text_of(name);
             const int index = n == "any" ? -1 : out_.find_state(n);
             if (n != "any" && index < 0) return fail(where, "\"from\": no state called \"" + n + "\"");
             from_.push_back(index);
@@ -246,9 +259,9 @@ private:
         return true;
     }
 
-    bool condition(const Json& j, AnimCondition& c) {
+    bool condition(const Value& j, AnimCondition& c) {
         if (!j.is_string()) return false;
-        std::istringstream in(j.get<std::string>());
+        std::istringstream in(text_of(j));
         std::string op, rest;
         long v;
         if (!(in >> c.parameter >> op >> v) || (in >> rest)) return false;
@@ -268,7 +281,8 @@ private:
         return true;
     }
 
-    const JsonDoc& doc_;
+    const Value& root_;
+    const JsonDoc* doc_;
     const std::string& label_;
     AnimatorController& out_;
     std::string& error_;
@@ -291,12 +305,33 @@ bool is_plain_name(const std::string& name) {
 
 bool parse_animator_controller(const std::string& text, const std::string& label, AnimatorController& out,
                                std::string& error) {
+    // Our own files are plain JSON and read quickly; anything else, and every fault, is read in full,
+    // so what is refused and how it is worded does not depend on the quick reading.
+    return quick_read_animator_controller(text, out) || parse_animator_controller_in_full(text, label, out, error);
+}
+
+bool quick_read_animator_controller(const std::string& text, AnimatorController& out) {
+    PlainJson plain;
+    if (!plain.read(text)) return false;
+    AnimatorController quick;
+    std::string ignored;
+    const std::string label;
+    if (!Parser<PlainValue>(PlainValue(plain, 0), nullptr, label, quick, ignored).run()) return false;
+    out.parameters = std::move(quick.parameters);
+    out.states = std::move(quick.states);
+    out.default_state = quick.default_state;
+    out.transitions = std::move(quick.transitions);
+    return true;
+}
+
+bool parse_animator_controller_in_full(const std::string& text, const std::string& label, AnimatorController& out,
+                                       std::string& error) {
     JsonDoc doc;
     if (!parse_json_with_lines(text, doc, error)) {
         error = label + ": " + error;
         return false;
     }
-    return Parser(doc, label, out, error).run();
+    return Parser<Json>(doc.root, &doc, label, out, error).run();
 }
 
 AnimatorController* load_animator_controller(const std::string& content_root, const std::string& name,

@@ -25,18 +25,21 @@ enum class AnimProperty {
 struct AnimKey {
     float time = 0;
     vec4 value{0};  // the property's components, unused ones 0
+    bool operator==(const AnimKey&) const = default;
 };
 
 struct AnimTrack {
     std::string object;  // path below the animator's object; empty for the object itself
     AnimProperty property = AnimProperty::Position;
     std::vector<AnimKey> keys;  // sorted by time
+    bool operator==(const AnimTrack&) const = default;
 };
 
 struct AnimClip {
     float length = 0;  // seconds; the longest key when not given
     bool loop = false;
     std::vector<AnimTrack> tracks;
+    bool operator==(const AnimClip&) const = default;
 };
 
 struct AnimCondition {
@@ -45,6 +48,7 @@ struct AnimCondition {
     Op op = Op::Equals;
     int value = 0;
     bool holds(int parameter_value) const;
+    bool operator==(const AnimCondition&) const = default;
 };
 
 struct AnimTransition {
@@ -53,12 +57,14 @@ struct AnimTransition {
     std::vector<AnimCondition> conditions;
     // Fraction of the source state's clip that must have played (-1: none needed).
     float exit_time = -1;
+    bool operator==(const AnimTransition&) const = default;
 };
 
 struct AnimState {
     std::string name;
     float speed = 1;
     AnimClip clip;
+    bool operator==(const AnimState&) const = default;
 };
 
 class AnimatorController {
@@ -71,11 +77,18 @@ public:
     std::vector<AnimTransition> transitions;
 
     int find_state(const std::string& state_name) const;
+    bool operator==(const AnimatorController&) const = default;
 };
 
 // Parses a controller file's text; `label` names it in errors ("file:line: what is wrong").
 bool parse_animator_controller(const std::string& text, const std::string& label, AnimatorController& out,
                                std::string& error);
+// The two readings it is made of: the quick one takes plain JSON without a fault and says no to
+// anything else (leaving `out` as it was); the full one reads any text and words every fault.
+// Where the quick one says yes, the full one reads the same controller.
+bool quick_read_animator_controller(const std::string& text, AnimatorController& out);
+bool parse_animator_controller_in_full(const std::string& text, const std::string& label, AnimatorController& out,
+                                       std::string& error);
 // The controller called `name` in content/controllers, loaded once and kept for the run.
 AnimatorController* load_animator_controller(const std::string& content_root, const std::string& name,
                                              std::string& error);

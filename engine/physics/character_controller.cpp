@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -44,6 +45,7 @@ float CharacterController::world_volume() const {
 }
 
 void CharacterController::on_disable() {
+    last_.valid = false;
     grounded_ = false;
     velocity_ = vec3(0.0f);
     Collider::on_disable();
@@ -79,6 +81,7 @@ bool CharacterController::depenetrate(vec3& pos) {
     probe.setCollisionShape(shape_.get());
     bool moved = false;
     for (int iteration = 0; iteration < 4; ++iteration) {
+        reached(pos);
         probe.setWorldTransform(to_bt(pos, quat(1, 0, 0, 0)));
         struct Callback : btCollisionWorld::ContactResultCallback {
             PhysicsWorld* world;
@@ -118,6 +121,8 @@ bool CharacterController::depenetrate(vec3& pos) {
 float CharacterController::sweep_up(vec3& pos, float amount, int& flags) {
     SweepHit hit;
     const vec3 motion = up * amount;
+    reached(pos);
+    reached(pos + motion);
     if (!world()->sweep(*shape_, pos, pos + motion, this, hit)) {
         pos += motion;
         return amount;
@@ -130,6 +135,8 @@ float CharacterController::sweep_up(vec3& pos, float amount, int& flags) {
 }
 
 bool CharacterController::sweep_to_contact(vec3& pos, vec3 motion, float len, SweepHit& hit, float& moved) {
+    reached(pos);
+    reached(pos + motion);
     if (!world()->sweep(*shape_, pos, pos + motion, this, hit)) {
         pos += motion;
         moved = len;
@@ -218,6 +225,30 @@ int CharacterController::move(vec3 motion) {
     const vec3 object_start = transform().position();
     vec3 pos = world_center();
     const vec3 center_offset = pos - object_start;
+    const MoveInputs inputs{object_start.x,
+                            object_start.y,
+                            object_start.z,
+                            pos.x,
+                            pos.y,
+                            pos.z,
+                            motion.x,
+                            motion.y,
+                            motion.z,
+                            r,
+                            cyl,
+                            step_offset,
+                            slope_limit,
+                            skin_width,
+                            grounded_ ? 1.0f : 0.0f,
+                            min_move_distance};
+    if (last_.valid && std::memcmp(inputs.data(), last_.inputs.data(), sizeof(MoveInputs)) == 0 &&
+        !w.changed_near(last_.seen_changes, last_.reach_min, last_.reach_max)) {
+        last_.seen_changes = w.changes();
+        finish_move(object_start, last_.end, last_.flags);
+        return last_.flags;
+    }
+    const std::uint64_t seen_changes = w.changes();
+    reach_min_ = reach_max_ = pos;
     depenetrate(pos);
 
     const vec3 horizontal(motion.x, 0, motion.z);
@@ -258,18 +289,32 @@ int CharacterController::move(vec3 motion) {
         // Standing on the ground within the skin counts as grounded even without a downward move.
         SweepHit hit;
         const float probe = skin_width * 2 + 0.01f;
+        reached(pos - up * probe);
         if (w.sweep(*shape_, pos, pos - up * probe, this, hit) &&
             (walkable(hit.normal) || on_ledge(hit, foot + step_offset)))
             flags |= collided_below;
     }
 
-    transform().set_position(pos - center_offset);
-    w.sync_pose(*this);
+    // The box of every capsule the queries used, widened by the capsule itself and by what reaches
+    // past it: Bullet's contact margins and the short ray of a ledge test below the foot.
+    const vec3 around = vec3(r, r + cyl * 0.5f, r) + 0.25f;
+    last_ = {true, inputs, seen_changes, reach_min_ - around, reach_max_ + around, pos - center_offset, flags};
+    finish_move(object_start, pos - center_offset, flags);
+    return flags;
+}
+
+void CharacterController::reached(vec3 p) {
+    reach_min_ = glm::min(reach_min_, p);
+    reach_max_ = glm::max(reach_max_, p);
+}
+
+void CharacterController::finish_move(vec3 object_start, vec3 end, int flags) {
+    transform().set_position(end);
+    world()->sync_pose(*this);
     flags_ = flags;
     grounded_ = (flags & collided_below) != 0;
     const float dt = delta_time();
     velocity_ = dt > 0 ? (transform().position() - object_start) / dt : vec3(0.0f);
-    return flags;
 }
 
 VID_REGISTER(CharacterController) {

@@ -3,6 +3,8 @@
 // floors, climbs steps up to step_offset and slopes up to slope_limit, and stops at anything
 // steeper. Moves are swept, so no speed carries it through a wall. It reads its object's position
 // at every move, so placing the object elsewhere is never resisted.
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/physics/collider.h"
@@ -54,12 +56,29 @@ private:
     float back_off(float travel, vec3 dir, vec3 normal) const;
     bool walkable(vec3 normal) const;
     bool on_ledge(const SweepHit& hit, float highest) const;
+    // Widens the box of the places this move's queries looked at by a capsule centred at `p`.
+    void reached(vec3 p);
+    void finish_move(vec3 object_start, vec3 end, int flags);
 
     std::unique_ptr<btCapsuleShape> shape_;
     float shape_radius_ = -1, shape_cylinder_ = -1;
     bool grounded_ = false;
     int flags_ = 0;
     vec3 velocity_{0.0f};
+
+    // A character standing still asks the same of an unchanged world every frame: the last move's
+    // answer stands while its inputs are the same bit for bit and nothing changed where its
+    // queries looked (a capsule at any of reach_min_ ... reach_max_).
+    using MoveInputs = std::array<float, 16>;
+    struct LastMove {
+        bool valid = false;
+        MoveInputs inputs{};
+        std::uint64_t seen_changes = 0;
+        vec3 reach_min{0.0f}, reach_max{0.0f};
+        vec3 end{0.0f};  // where the object was put
+        int flags = 0;
+    } last_;
+    vec3 reach_min_{0.0f}, reach_max_{0.0f};
 };
 
 }  // namespace vid

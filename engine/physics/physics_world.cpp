@@ -149,6 +149,9 @@ struct BodyEntry {
     vec3 scale{1.0f};
     vec3 written_position{0.0f};
     quat written_rotation{1, 0, 0, 0};
+    // Where the change log last saw it: its pose, and its box and its shape's box around that pose.
+    btTransform logged_pose = btTransform::getIdentity();
+    btVector3 logged_min{0, 0, 0}, logged_max{0, 0, 0};
 };
 
 struct PairState {
@@ -161,9 +164,49 @@ struct PairState {
     vec3 normal_on_b{0.0f};  // from b toward a
 };
 
+// Bullet works out the contacts of every pair of objects whose boxes overlap, but a pair is heard
+// of only when one side is a trigger or a body under physics: the solver leaves two static or
+// kinematic sides alone and the contact report does not tell them, nor of two parts of one body.
+// So a character against the floor and walls, a door swung by its animator against its frame, or
+// a leg's trigger against the leg's own solid, is skipped before its contacts are worked out. A
+// pair that stops being heard drops what it had worked out.
+namespace {
+bool heard(const btCollisionObject& o) { return !o.hasContactResponse() || !o.isStaticOrKinematicObject(); }
+
+const Rigidbody* body_of(const btCollisionObject& o) {
+    const void* owner = o.getUserPointer();
+    if (!owner) return nullptr;
+    return o.getUserIndex() == 1 ? static_cast<const BodyEntry*>(owner)->rb
+                                 : static_cast<const ColliderEntry*>(owner)->body;
+}
+
+void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const Rigidbody* body = body_of(a);
+    if ((heard(a) || heard(b)) && !(body && body == body_of(b))) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    } else if (pair.m_algorithm) {
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    }
+}
+}  // namespace
+
+// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms, and laying
+// them out was a tenth of a chapter's load; our busiest moment has fewer than 60 pairs touching.
+// Past the pools Bullet takes from the heap as before, so nothing changes but the load time.
+static btDefaultCollisionConstructionInfo collision_pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 struct PhysicsWorld::Impl {
     Scene& scene;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{collision_pools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -189,7 +232,39 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> gathering_parts;  // a body's parts while the structure is checked
     std::vector<ColliderEntry*> overlap_found;    // the colliders an overlap query met
 
-    explicit Impl(Scene& s) : scene(s) { world.setGravity(btVector3(0, -9.81f, 0)); }
+    // Every change queries can see, with the box it touched (a box everywhere when a shape or body
+    // was rebuilt), newest last; the oldest are written over.
+    struct Change {
+        btVector3 min, max;
+    };
+    static constexpr std::uint64_t log_size = 1024;
+    std::array<Change, log_size> change_log;
+    std::uint64_t changes = 0;
+
+    void log_change(const btVector3& min, const btVector3& max) { change_log[changes++ % log_size] = {min, max}; }
+    void log_everywhere() {
+        const btScalar big = 1e30f;
+        log_change(btVector3(-big, -big, -big), btVector3(big, big, big));
+    }
+    void log_box_of(const btCollisionObject& o) {
+        if (const btBroadphaseProxy* proxy = o.getBroadphaseHandle())
+            log_change(proxy->m_aabbMin, proxy->m_aabbMax);
+        else
+            log_everywhere();
+    }
+    // A collision object is put somewhere else: where it was and where it is now are both changed.
+    void move_object(btCollisionObject& o, const btTransform& pose) {
+        const bool moved = !(o.getWorldTransform() == pose);
+        if (moved) log_box_of(o);
+        o.setWorldTransform(pose);
+        world.updateSingleAabb(&o);
+        if (moved) log_box_of(o);
+    }
+
+    explicit Impl(Scene& s) : scene(s) {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        dispatcher.setNearCallback(near_callback);
+    }
 
     BodyEntry* body_entry(const Rigidbody* rb) {
         for (auto& b : bodies)
@@ -259,7 +334,10 @@ struct PhysicsWorld::Impl {
     // --- own collision objects (static colliders, triggers, characters) ---
 
     void remove_object(ColliderEntry& e) {
-        if (e.object && e.in_world) world.removeCollisionObject(e.object.get());
+        if (e.object && e.in_world) {
+            log_box_of(*e.object);
+            world.removeCollisionObject(e.object.get());
+        }
         e.in_world = false;
     }
 
@@ -267,7 +345,10 @@ struct PhysicsWorld::Impl {
         vec3 p;
         quat r;
         shape_pose(*e.collider, e.kind, p, r);
-        e.object->setWorldTransform(to_bt(p, r));
+        if (e.in_world)
+            move_object(*e.object, to_bt(p, r));
+        else
+            e.object->setWorldTransform(to_bt(p, r));
         e.object->setInterpolationWorldTransform(e.object->getWorldTransform());
         e.last_position = p;
         e.last_rotation = r;
@@ -297,13 +378,17 @@ struct PhysicsWorld::Impl {
         place_object(e);
         const int mask = group == group_static ? (group_body | group_character) : group_all;
         world.addCollisionObject(e.object.get(), group, mask);
+        log_box_of(*e.object);
         e.in_world = true;
     }
 
     // --- bodies ---
 
     void remove_body_from_world(BodyEntry& b) {
-        if (b.in_world) world.removeRigidBody(b.body.get());
+        if (b.in_world) {
+            world.removeRigidBody(b.body.get());
+            log_everywhere();
+        }
         b.in_world = false;
     }
 
@@ -360,6 +445,7 @@ struct PhysicsWorld::Impl {
         body.setDamping(damping(std::max(0.0f, rb.drag)), damping(std::max(0.0f, rb.angular_drag)));
         body.setInterpolationWorldTransform(body.getWorldTransform());
         world.addRigidBody(&body, body_group(), group_all);
+        log_everywhere();
         // addRigidBody sets the world's gravity on every body; take it back when the body has none.
         body.setGravity(rb.use_gravity && !kinematic ? world.getGravity() : btVector3(0, 0, 0));
         b.in_world = true;
@@ -523,6 +609,30 @@ struct PhysicsWorld::Impl {
             }
             if (b->in_world) world.updateSingleAabb(b->body.get());
         }
+        log_body_moves();
+    }
+
+    // A body counts as changed where it stood (its box in the broadphase and its shape) and where it
+    // stands now; bodies that stay put are not logged.
+    void log_body_moves() {
+        for (auto& b : bodies) {
+            if (!b->in_world) continue;
+            const btTransform& pose = b->body->getWorldTransform();
+            const btBroadphaseProxy* proxy = b->body->getBroadphaseHandle();
+            if (!proxy) continue;
+            btVector3 min, max;
+            b->body->getCollisionShape()->getAabb(pose, min, max);
+            min.setMin(proxy->m_aabbMin);
+            max.setMax(proxy->m_aabbMax);
+            if (pose == b->logged_pose && min == b->logged_min && max == b->logged_max) continue;
+            btVector3 all_min = min, all_max = max;
+            all_min.setMin(b->logged_min);
+            all_max.setMax(b->logged_max);
+            log_change(all_min, all_max);
+            b->logged_pose = pose;
+            b->logged_min = min;
+            b->logged_max = max;
+        }
     }
 
     // Static colliders stay where they are nearly always: reading their inputs is far cheaper than
@@ -537,10 +647,9 @@ struct PhysicsWorld::Impl {
             quat r;
             shape_pose(*e->collider, e->kind, p, r);
             if (e->has_pose && p == e->last_position && r == e->last_rotation) continue;
-            e->object->setWorldTransform(to_bt(p, r));
+            move_object(*e->object, to_bt(p, r));
             e->last_position = p;
             e->last_rotation = r;
-            world.updateSingleAabb(e->object.get());
         }
     }
     std::vector<float> pose_scratch;
@@ -934,6 +1043,7 @@ void PhysicsWorld::fixed_step(float dt) {
     sync();
     for (std::size_t i = 0; i < impl_->wheels.size(); ++i) impl_->wheels[i]->simulate(*this, dt);
     impl_->world.stepSimulation(dt, 0);
+    impl_->log_body_moves();
     impl_->write_back();
     impl_->report_contacts();
 }
@@ -1013,9 +1123,22 @@ void PhysicsWorld::sync_for_query() { impl_->sync_for_query(); }
 void PhysicsWorld::sync_pose(Collider& c) {
     auto it = impl_->by_collider.find(&c);
     if (it == impl_->by_collider.end() || !it->second->object || !it->second->in_world) return;
-    ColliderEntry& e = *it->second;
-    impl_->place_object(e);
-    impl_->world.updateSingleAabb(e.object.get());
+    impl_->place_object(*it->second);
+}
+
+std::uint64_t PhysicsWorld::changes() const { return impl_->changes; }
+
+bool PhysicsWorld::changed_near(std::uint64_t since, vec3 min, vec3 max) const {
+    const std::uint64_t now = impl_->changes;
+    if (since > now || now - since > Impl::log_size) return true;
+    const btVector3 lo = to_bt(min), hi = to_bt(max);
+    for (std::uint64_t i = since; i < now; ++i) {
+        const Impl::Change& c = impl_->change_log[i % Impl::log_size];
+        if (c.min.x() <= hi.x() && c.max.x() >= lo.x() && c.min.y() <= hi.y() && c.max.y() >= lo.y() &&
+            c.min.z() <= hi.z() && c.max.z() >= lo.z())
+            return true;
+    }
+    return false;
 }
 
 btCollisionWorld& PhysicsWorld::bullet() { return impl_->world; }

@@ -4,6 +4,7 @@
 // steps the world, writes dynamic bodies back to their objects and reports the contacts that
 // started or ended (trigger enter and exit, collision enter) to the components of both objects.
 // Created on first use by a collider or body.
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -81,6 +82,12 @@ public:
     void sync_for_query();
     // Moves a collider's own collision object to its object's pose at once (a character after a move).
     void sync_pose(Collider& c);
+    // What queries see changes when a collider or body moves, changes shape, comes or goes: each
+    // change is counted, with the box it touched (where the thing was and where it is now).
+    // changed_near tells whether any change since the count `since` touched the box; it says yes
+    // when the log of changes no longer reaches back that far.
+    std::uint64_t changes() const;
+    bool changed_near(std::uint64_t since, vec3 min, vec3 max) const;
     btCollisionWorld& bullet();
     Collider* collider_of(const btCollisionObject* object, int child_index) const;
     // Sweeps a convex shape from one point to another against solid colliders, skipping `ignore`.

@@ -118,8 +118,13 @@ int run_desktop(Engine& engine, const WindowOptions& options, long frames, const
         if (const int status = first_scene(); status != 0) return leave(status);
     }
     engine.url_opener = open_url_in_browser;
+    // A frame whose picture is the one on screen is neither drawn nor shown again: the menu sits
+    // still most of the time, and drawing it on the software renderer took cores.
+    bool drawn = false;
     engine.after_frame = [&] {
-        renderer.draw(engine.scenes().active(), window.drawable_size(), 0, float(engine.clock().time));
+        if (window.take_picture_lost()) renderer.forget_picture();
+        drawn =
+            renderer.draw_if_changed(engine.scenes().active(), window.drawable_size(), 0, float(engine.clock().time));
     };
 
     // The library is looked through once per scene, not every frame: a clip a scene loads later
@@ -140,15 +145,24 @@ int run_desktop(Engine& engine, const WindowOptions& options, long frames, const
     using clock = std::chrono::steady_clock;
     const auto cap = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(Clock::frame_cap));
     auto last = clock::now();
-    for (long n = 0; !engine.quit_requested() && (frames < 0 || n < frames); ++n) {
+    long n = 0, frames_drawn = 0;
+    for (n = 0; !engine.quit_requested() && (frames < 0 || n < frames); ++n) {
         const auto start = clock::now();
         if (!window.pump(engine.input())) break;
         window.apply_pointer(engine.input());
         const float dt = std::chrono::duration<float>(start - last).count();
         last = start;
         engine.frame(dt);
-        if (engine.take_screenshot_request()) take_player_screenshot(window.drawable_size());
-        window.swap();
+        if (engine.take_screenshot_request()) {
+            // After a swap the back buffer holds nothing to read: the picture is drawn again for it.
+            if (!drawn) renderer.draw(engine.scenes().active(), window.drawable_size(), 0, float(engine.clock().time));
+            drawn = true;
+            take_player_screenshot(window.drawable_size());
+        }
+        if (drawn) {
+            window.swap();
+            ++frames_drawn;
+        }
         if (n == 0) {
             log("window: first frame shown at ", shown_at(clock::now()), " s (steady clock)");
             // What the first frame did not need comes now, behind it.
@@ -163,6 +177,7 @@ int run_desktop(Engine& engine, const WindowOptions& options, long frames, const
         follow_window_settings(window, engine);
         std::this_thread::sleep_until(start + cap);
     }
+    log("window: ", frames_drawn, " of ", n, " frames drawn");
     remember_window_size(window, engine);
     return leave(0);
 }

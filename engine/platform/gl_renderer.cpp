@@ -10,6 +10,7 @@
 #include "engine/platform/ui_painter.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/picture_key.h"
 #include "engine/scene/scene.h"
 
 namespace vid {
@@ -21,14 +22,6 @@ constexpr int shape_count = int(Shape::Disc) + 1;
 constexpr float corner_darkening = 0.45f;
 
 bool is_closed(Shape s) { return s != Shape::Plane && s != Shape::Quad && s != Shape::Disc; }
-
-// The eye shader's lid: shut for a moment at the end of every cycle, cycles running at
-// "_BlinkSpeed" per three seconds, closing as far as "_BlinkAmount" (0 open, 1 shut).
-float eyelid(const Material& m, float time) {
-    const float phase = std::fmod(std::max(0.0f, time * m.get_float("_BlinkSpeed") / 3.0f), 1.0f);
-    if (phase < 0.9f) return 0;
-    return std::clamp(m.get_float("_BlinkAmount"), 0.0f, 1.0f) * std::sin((phase - 0.9f) / 0.1f * 3.14159265f);
-}
 
 // The parameters each effect reads, zeroed before a material sets its own, so one material's
 // values never leak into another's pass.
@@ -176,9 +169,7 @@ bool bound_target_has_depth(GLuint target) {
 
 }  // namespace
 
-void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time) {
-    size = glm::max(size, ivec2(1));
-    time_ = time;
+std::uint64_t GlRenderer::gather(const Scene* scene, ivec2 size, float time) {
     if (scene)
         build_frame_view(*scene, vec2(size), view_);
     else
@@ -191,6 +182,32 @@ void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time)
         world_error_logged_ = true;
         view_.clear();
     }
+    return picture_key(view_, ui_->gather(scene, size), size, time);
+}
+
+void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time) {
+    size = glm::max(size, ivec2(1));
+    drawn_key_ = gather(scene, size, time);
+    drawn_target_ = target;
+    drawn_valid_ = true;
+    draw_gathered(size, target, time);
+}
+
+bool GlRenderer::draw_if_changed(const Scene* scene, ivec2 size, GLuint target, float time) {
+    size = glm::max(size, ivec2(1));
+    const std::uint64_t key = gather(scene, size, time);
+    if (drawn_valid_ && key == drawn_key_ && target == drawn_target_) return false;
+    drawn_key_ = key;
+    drawn_target_ = target;
+    drawn_valid_ = true;
+    draw_gathered(size, target, time);
+    return true;
+}
+
+void GlRenderer::draw_gathered(ivec2 size, GLuint target, float time) {
+    time_ = time;
+    const bool world =
+        !view_.opaque.empty() || !view_.transparent.empty() || !view_.bands.empty() || !view_.effects.empty();
     const Color bg = view_.camera ? view_.background : Color{0, 0, 0, 1};
 
     // An effect that is off, or a material that is no effect, copies the picture unchanged: a
@@ -225,7 +242,7 @@ void GlRenderer::draw(const Scene* scene, ivec2 size, GLuint target, float time)
         run_effects(size, time, target);
     }
 
-    if (scene) ui_->draw(*scene, size);
+    ui_->draw(size);
     glBindVertexArray(0);
 }
 
@@ -328,7 +345,7 @@ void GlRenderer::draw_items(const std::vector<DrawItem>& items, bool blend) {
         const glm::mat3 normal_matrix = glm::inverseTranspose(linear);
         glUniformMatrix3fv(s->normal_matrix, 1, GL_FALSE, &normal_matrix[0][0]);
         glUniform4f(s->color, item.color.r, item.color.g, item.color.b, item.color.a);
-        if (eye) glUniform1f(s->eyelid, eyelid(*item.material, time_));
+        if (eye) glUniform1f(s->eyelid, eyelid_at(*item.material, time_));
         if (textured) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, tex->id);

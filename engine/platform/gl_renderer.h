@@ -4,6 +4,7 @@
 // target; with effects its view goes into an offscreen picture, through the effects one pass each,
 // the last one onto the target.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,8 +37,17 @@ public:
     // the animated effects. A target with a depth buffer is drawn on directly; one without costs a
     // full-screen copy.
     void draw(const Scene* scene, ivec2 size, GLuint target, float time);
+    // As draw, unless the picture is the one last drawn on `target` (nothing of the world or the
+    // UI has changed): then nothing is drawn and it returns false, and the target keeps its picture.
+    bool draw_if_changed(const Scene* scene, ivec2 size, GLuint target, float time);
+    // The next draw_if_changed draws whatever it shows: the target lost its picture (a window
+    // uncovered, or its back buffer read after a swap).
+    void forget_picture() { drawn_valid_ = false; }
 
 private:
+    // Gathers what `scene` shows (the world and the UI) and returns the picture's key.
+    std::uint64_t gather(const Scene* scene, ivec2 size, float time);
+    void draw_gathered(ivec2 size, GLuint target, float time);
     struct Target {
         GLuint framebuffer = 0, color = 0, depth = 0;
     };
@@ -88,6 +98,9 @@ private:
     vec2 screen_scale_{1};  // one over the size drawn at
     float vignette_ = 0;    // how dark the corners of what is drawn now get: 0 into a picture
     bool ready_ = false;
+    std::uint64_t drawn_key_ = 0;  // the picture last drawn, on drawn_target_
+    GLuint drawn_target_ = 0;
+    bool drawn_valid_ = false;
     bool world_prepared_ = false, world_error_logged_ = false;
     std::string world_error_;
     Target scene_target_, ping_, pong_;

@@ -236,6 +236,10 @@ bool SdlWindow::pump(Input& input) {
                 input.lose_focus();
                 finger_down_ = false;
             }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                picture_lost_ = true;
             break;
         default: break;
         }

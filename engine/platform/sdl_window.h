@@ -5,6 +5,7 @@
 // With the handheld device class the left mouse button plays a finger, so the touch controls can
 // be tried on a desktop.
 #include <string>
+#include <utility>
 
 #include "engine/core/types.h"
 
@@ -45,6 +46,9 @@ public:
     bool fullscreen() const;
     ivec2 window_size() const;
     void swap();
+    // True once after the window lost what it showed (uncovered, resized, shown again): the next
+    // frame must be drawn even if the game's picture did not change.
+    bool take_picture_lost() { return std::exchange(picture_lost_, false); }
 
 private:
     bool create(const WindowOptions& options, bool egl, std::string& error);
@@ -60,6 +64,7 @@ private:
     ivec2 windowed_size_{0, 0};  // the window's size before it went fullscreen
     bool sdl_started_ = false;
     bool finger_down_ = false;  // the mouse playing a finger
+    bool picture_lost_ = true;
     bool relative_ = false, grabbed_ = false, cursor_shown_ = true;
 };
 

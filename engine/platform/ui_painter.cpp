@@ -31,8 +31,15 @@ bool UiPainter::init(std::string& error) {
     return true;
 }
 
-void UiPainter::draw(const Scene& scene, ivec2 size) {
-    build_ui_draw_list(scene, vec2(size), items_);
+const std::vector<UiDrawItem>& UiPainter::gather(const Scene* scene, ivec2 size) {
+    if (scene)
+        build_ui_draw_list(*scene, vec2(size), items_);
+    else
+        items_.clear();
+    return items_;
+}
+
+void UiPainter::draw(ivec2 size) {
     ++draws_;
     if (items_.empty()) {
         laid_out_.clear();

@@ -26,8 +26,11 @@ public:
     UiPainter& operator=(const UiPainter&) = delete;
 
     bool init(std::string& error);
-    // Draws the scene's UI onto the bound framebuffer of `size` pixels.
-    void draw(const Scene& scene, ivec2 size);
+    // What the scene's UI (none without a scene) shows on a screen of `size` pixels, kept for the
+    // next draw.
+    const std::vector<UiDrawItem>& gather(const Scene* scene, ivec2 size);
+    // Draws what was last gathered onto the bound framebuffer of `size` pixels.
+    void draw(ivec2 size);
 
 private:
     struct Vertex {

@@ -1,6 +1,9 @@
 #include "engine/scene/scene_file.h"
 
+#include <filesystem>
+#include <mutex>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
@@ -62,9 +65,34 @@ private:
 
 struct Source {
     std::string file;
-    std::shared_ptr<JsonDoc> doc;
+    std::shared_ptr<const JsonDoc> doc;
     int line(const std::string& pointer) const { return doc->line_of(pointer); }
 };
+
+// A prefab file is read once and kept for the run: a chapter holds dozens of instances of a few
+// files (and the next chapter most of the same), each instance built afresh from the one reading.
+// A file changed on disk since (in size or time) is read again; a refused one is never kept.
+std::shared_ptr<const JsonDoc> read_prefab(const std::string& path, std::string& error) {
+    struct Kept {
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const JsonDoc> doc;
+    };
+    static std::mutex lock;
+    static std::unordered_map<std::string, Kept> kept;
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+    const std::lock_guard hold(lock);
+    if (!ec)
+        if (auto it = kept.find(path); it != kept.end() && it->second.written == written && it->second.size == size)
+            return it->second.doc;
+    kept.erase(path);
+    auto doc = std::make_shared<JsonDoc>();
+    if (!load_json_file(path, *doc, error)) return nullptr;
+    if (!ec) kept[path] = Kept{written, size, doc};
+    return doc;
+}
 
 struct PendingField {
     Component* component;
@@ -126,9 +154,10 @@ public:
             fail(from, pointer, "bad prefab name \"" + prefab + "\"");
             return nullptr;
         }
-        Source src{content_root_ + "/prefabs/" + prefab + ".json", std::make_shared<JsonDoc>()};
+        Source src{content_root_ + "/prefabs/" + prefab + ".json", nullptr};
         std::string why;
-        if (!load_json_file(src.file, *src.doc, why)) {
+        src.doc = read_prefab(src.file, why);
+        if (!src.doc) {
             fail(from, pointer, "prefab \"" + prefab + "\": " + why);
             return nullptr;
         }
@@ -442,19 +471,19 @@ std::unique_ptr<Scene> load_from_doc(const Source& src, const std::string& scene
 
 std::unique_ptr<Scene> load_scene_file(const std::string& path, const std::string& scene_name, int build_index,
                                        const std::string& content_root, std::string& error) {
-    Source src{path, std::make_shared<JsonDoc>()};
-    if (!load_json_file(path, *src.doc, error)) return nullptr;
-    return load_from_doc(src, scene_name, build_index, content_root, error);
+    auto doc = std::make_shared<JsonDoc>();
+    if (!load_json_file(path, *doc, error)) return nullptr;
+    return load_from_doc(Source{path, doc}, scene_name, build_index, content_root, error);
 }
 
 std::unique_ptr<Scene> load_scene_text(const std::string& text, const std::string& label, const std::string& scene_name,
                                        const std::string& content_root, std::string& error) {
-    Source src{label, std::make_shared<JsonDoc>()};
-    if (!parse_json_with_lines(text, *src.doc, error)) {
+    auto doc = std::make_shared<JsonDoc>();
+    if (!parse_json_with_lines(text, *doc, error)) {
         error = label + ":" + error;
         return nullptr;
     }
-    return load_from_doc(src, scene_name, -1, content_root, error);
+    return load_from_doc(Source{label, doc}, scene_name, -1, content_root, error);
 }
 
 }  // namespace vid

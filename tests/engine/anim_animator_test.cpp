@@ -2,6 +2,8 @@
 // scripts keep what the clips leave alone, and a removed animator drives nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/anim/animator.h"
@@ -254,6 +256,7 @@ TEST(AnimController, BrokenFilesAreRefusedWithLineAndField) {
     for (const auto& c : cases) {
         AnimatorController out;
         std::string error;
+        EXPECT_FALSE(quick_read_animator_controller(c.text, out)) << c.text;
         EXPECT_FALSE(parse_animator_controller(c.text, "door.json", out, error)) << c.text;
         if (c.line > 0) {
             EXPECT_NE(error.find("door.json:" + std::to_string(c.line)), std::string::npos) << error;
@@ -269,6 +272,63 @@ TEST(AnimController, BrokenFilesAreRefusedWithLineAndField) {
     EXPECT_FALSE(load_scene_text(
         R"({"objects": [{"name": "x", "components": [{"type": "Animator", "controller": "../scenes/build"}]}]})",
         "s.json", "s", VIDIRU_CONTENT_DIR, error));
+}
+
+// The quick reading takes every shipped controller and reads it as the full reading does; texts
+// out of the ordinary are either read the same or left to the full reading.
+TEST(AnimController, TheQuickReadingReadsWhatTheFullReadingReads) {
+    const auto read_file = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    int shipped = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VIDIRU_CONTENT_DIR) + "/controllers")) {
+        if (entry.path().extension() != ".json") continue;
+        ++shipped;
+        const std::string text = read_file(entry.path());
+        AnimatorController quick, full;
+        std::string error;
+        ASSERT_TRUE(parse_animator_controller_in_full(text, entry.path().string(), full, error)) << error;
+        EXPECT_TRUE(quick_read_animator_controller(text, quick)) << entry.path();
+        EXPECT_TRUE(quick == full) << entry.path();
+    }
+    EXPECT_GT(shipped, 10);
+
+    const char* unusual[] = {
+        // members in another order than ours, other white space
+        ("{\"transitions\": [{\"from\": \"any\", \"to\": \"b\", \"when\": [\"aksi == 1\"]}],\r\n\t"
+         "\"states\": [{\"name\": \"a\"}, {\"name\": \"b\", \"loop\": true, \"length\": 2}],"
+         "\"default_state\": \"b\", \"parameters\": {\"aksi\": -3}}"),
+        // numbers: negative zero, exponents, a fraction that does not end, whole numbers past 64 bits
+        ("{\"states\": [{\"name\": \"a\", \"tracks\": [{\"property\": \"position\", \"keys\": "
+         "[[0, [-0, -0.0, 1E2]], [1e-2, [0.1, 123456789012345678, 1e-400]], [3, [0.30000000000000004, 2e0, 7]]]}]}]}"),
+        "{\"states\": [{\"name\": \"a\", \"speed\": 18446744073709551616}]}",
+        "{\"states\": [{\"name\": \"a\", \"speed\": 1234567890123456789}]}",
+        // escapes and text past ASCII in names
+        "{\"states\": [{\"name\": \"\\u0061\\\"\"}, {\"name\": \"pintu \xc3\xa9\"}]}",
+        // a name given twice: the last one counts
+        "{\"states\": [{\"name\": \"a\", \"speed\": 2, \"speed\": 3}]}",
+        // a byte-order mark, nulls where a value may be left out, an empty object
+        "\xef\xbb\xbf{\"states\": [{\"name\": \"a\"}]}",
+        "{\"parameters\": {}, \"states\": [{\"name\": \"a\", \"tracks\": []}], \"transitions\": []}",
+        "{\"states\": [{\"name\": \"a\", \"tracks\": [{\"object\": null, \"property\": \"alpha\", \"keys\": [[0, 1]]}]}]}",
+    };
+    for (const char* text : unusual) {
+        AnimatorController quick, full, either;
+        std::string full_error, error;
+        const bool full_read = parse_animator_controller_in_full(text, "door.json", full, full_error);
+        if (quick_read_animator_controller(text, quick)) {
+            EXPECT_TRUE(full_read) << text;
+            EXPECT_TRUE(quick == full) << text;
+        }
+        EXPECT_EQ(parse_animator_controller(text, "door.json", either, error), full_read) << text;
+        EXPECT_EQ(error, full_error) << text;
+        if (full_read) {
+            EXPECT_TRUE(either == full) << text;
+        }
+    }
 }
 
 TEST(AnimHeadAim, WeightTurnsTheHeadTowardItsTargetOverItsOwnPose) {

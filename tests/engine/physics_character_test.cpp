@@ -158,5 +158,51 @@ TEST_F(Character, PushedOutOfAShapeThatAppearedAroundIt) {
     EXPECT_TRUE(cc->is_grounded());
 }
 
+TEST_F(Character, AStandingCharacterFeelsWhatMovesOrGoesAroundIt) {
+    // It stood still long enough to settle, so every frame asked the same; then the world changed.
+    struct Case {
+        const char* what;
+        const char* objects;
+        float start_y;
+        void (*change)(GameObject& pad);
+        vec3 moved_at_least;  // from where it stood, per axis, signed
+    };
+    const Case cases[] = {
+        {"the ground it stands on is switched off",
+         R"(, {"name": "pad", "position": [0, 0.25, 0], "components": [{"type": "BoxCollider", "size": [2, 0.5, 2]}]})",
+         1.6f, [](GameObject& pad) { pad.set_active(false); }, vec3(0, -0.45f, 0)},
+        {"the ground it stands on is raised",
+         R"(, {"name": "pad", "position": [0, 0.25, 0], "components": [{"type": "BoxCollider", "size": [2, 0.5, 2]}]})",
+         1.6f, [](GameObject& pad) { pad.transform.translate(vec3(0, 0.2f, 0)); }, vec3(0, 0.15f, 0)},
+        {"a wall slides into it",
+         R"(, {"name": "pad", "position": [0.9, 1.5, 0], "components": [{"type": "BoxCollider", "size": [0.2, 3, 2]}]})",
+         1.1f, [](GameObject& pad) { pad.transform.translate(vec3(-0.5f, 0, 0)); }, vec3(-0.15f, 0, 0)},
+        {"a lift rises under it",
+         R"(, {"name": "pad", "position": [0, 0.25, 0],
+               "components": [{"type": "BoxCollider", "size": [2, 0.5, 2]}, {"type": "Rigidbody", "is_kinematic": true}]})",
+         1.6f, [](GameObject& pad) { pad.transform.translate(vec3(0, 0.3f, 0)); }, vec3(0, 0.25f, 0)},
+    };
+    for (const Case& c : cases) {
+        load_with_player(c.objects, vec3(0, c.start_y, 0));
+        walk(vec3(0), 0.5f);
+        ASSERT_TRUE(cc->is_grounded()) << c.what;
+        const vec3 before = where();
+        c.change(object("pad"));
+        walk(vec3(0), 1.0f);
+        const vec3 moved = where() - before;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float want = c.moved_at_least[axis];
+            if (want < 0) {
+                EXPECT_LT(moved[axis], want) << c.what << ", axis " << axis;
+            } else if (want > 0) {
+                EXPECT_GT(moved[axis], want) << c.what << ", axis " << axis;
+            } else {
+                EXPECT_NEAR(moved[axis], 0, 0.05f) << c.what << ", axis " << axis;
+            }
+        }
+        EXPECT_TRUE(cc->is_grounded()) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace vid::testing

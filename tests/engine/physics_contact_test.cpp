@@ -151,5 +151,28 @@ TEST_F(Contacts, ATriggerOnABodyTellsTheBodysObjectToo) {
               std::vector<std::string>{"enter pintu_kamar"});
 }
 
+TEST_F(Contacts, ACharacterHitsABodyAndABodysOwnTriggerHearsTheFloorButNotItsOwnSolid) {
+    // The severed leg: a solid part with a trigger around it, on a body that falls to the floor;
+    // the player walks up against a loose box. The leg's trigger always overlaps the leg's own solid.
+    load(R"([
+        {"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+        {"name": "kaki", "position": [-3, 1, 0],
+         "components": [{"type": "BoxCollider", "size": [0.3, 0.3, 0.8]}, {"type": "Rigidbody"}, {"type": "ContactRecorder"}]},
+        {"name": "kaki_trigger", "parent": "kaki",
+         "components": [{"type": "BoxCollider", "is_trigger": true, "size": [0.5, 0.5, 1]}, {"type": "ContactRecorder"}]},
+        {"name": "kotak", "position": [2, 0.25, 0],
+         "components": [{"type": "BoxCollider", "size": [0.5, 0.5, 0.5]}, {"type": "Rigidbody"}, {"type": "ContactRecorder"}]},
+        {"name": "player", "position": [0, 0.1, 0],
+         "components": [{"type": "CharacterController"}, {"type": "ContactRecorder"}]}
+    ])");
+    auto& cc = component<CharacterController>("player");
+    seconds(0.5f);
+    walk(cc, 3, 1.0f);
+    EXPECT_EQ(component<ContactRecorder>("kaki_trigger").events, std::vector<std::string>{"enter floor"});
+    EXPECT_EQ(component<ContactRecorder>("kaki").events, (std::vector<std::string>{"enter floor", "hit floor"}));
+    EXPECT_EQ(component<ContactRecorder>("player").count("hit kotak"), 1);
+    EXPECT_EQ(component<ContactRecorder>("kotak").count("hit player"), 1);
+}
+
 }  // namespace
 }  // namespace vid::testing

@@ -2,6 +2,7 @@
 // refusal of broken files with their file and line.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -200,6 +201,40 @@ TEST(SceneFile, PrefabsInstanceWithOverridesAndLocalReferences) {
     scene->find("Canvas/HUD_b/Panel/Text_task")->get_component<FileProbe>()->on_click.invoke();
     EXPECT_EQ(b->get_component<FileProbe>()->count, 1);
     EXPECT_EQ(a->get_component<FileProbe>()->count, 0);
+}
+
+// Prefab files are read once for all their instances, yet a file changed since is read again,
+// and a broken one is refused with its own file and line until it is mended.
+TEST(SceneFile, APrefabChangedOnDiskIsReadAgain) {
+    test::TestEngine t;
+    const std::string content = test::temp_dir();
+    const std::string prefab = content + "/prefabs/lamp.json";
+    std::filesystem::create_directories(content + "/prefabs");
+    const auto write = [&](const std::string& text, int seconds_later) {
+        std::ofstream(prefab) << text;
+        // Later than the last write for certain: the file system's clock may not have moved.
+        std::filesystem::last_write_time(prefab, std::filesystem::file_time_type::clock::now() +
+                                                     std::chrono::seconds(seconds_later));
+    };
+    const std::string scene = R"({"objects": [{"prefab": "lamp", "name": "A"}, {"prefab": "lamp", "name": "B"}]})";
+    const auto label_of = [&](const char* name) {
+        std::string error;
+        auto s = load(scene, error, content);
+        EXPECT_TRUE(s) << error;
+        return s ? s->find(name)->get_component<FileProbe>()->label : std::string();
+    };
+    write(R"({"objects": [{"name": "L", "components": [{"type": "FileProbe", "label": "one"}]}]})", 1);
+    EXPECT_EQ(label_of("A"), "one");
+    EXPECT_EQ(label_of("B"), "one");
+    write(R"({"objects": [{"name": "L", "components": [{"type": "FileProbe", "label": "two"}]}]})", 2);
+    EXPECT_EQ(label_of("B"), "two");
+    write("{\"objects\": [\n{\"name\": \"L\", \"components\": [{\"type\": \"FileProbe\", \"nope\": 1}]}]}", 3);
+    std::string error;
+    EXPECT_FALSE(load(scene, error, content));
+    EXPECT_NE(error.find("lamp.json:2:"), std::string::npos) << error;
+    EXPECT_NE(error.find("nope"), std::string::npos) << error;
+    write(R"({"objects": [{"name": "L", "components": [{"type": "FileProbe", "label": "three"}]}]})", 4);
+    EXPECT_EQ(label_of("A"), "three");
 }
 
 TEST(SceneFile, PrefabThatContainsItselfIsRefused) {
