@@ -444,7 +444,8 @@ std::optional<vec3> stance_to_see(PlayerControls& p, const GameObject& target, f
     std::optional<vec3> best;
     float best_walk = std::numeric_limits<float>::infinity();
     for (int round = 0; round <= 12; ++round) {
-        const float degrees = float((round + 1) / 2) * 10 * (round % 2 ? 1 : -1);
+        const int tens = (round + 1) / 2 * (round % 2 ? 1 : -1);  // 0, 1, -1, 2, -2, ...
+        const float degrees = float(tens * 10);
         const float b = bearing + degrees * pi / 180;
         int seen = 0;
         for (float d = from + step; d <= from + most_backing; d += step) {
