@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/gl_driver_warmup.h"
 #include "engine/platform/sdl_keys.h"
 
 namespace vid {
@@ -88,6 +89,13 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     // Touches arrive as touches only: the UI must not hear a tap twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The player's own choice of GL interface (SDL's hint in the environment) stands. Otherwise EGL
+    // is asked for before SDL starts: on X, SDL settles then how it will load GL, and asked later it
+    // first starts the driver through GLX with a throwaway context, only to start it again for EGL.
+    const char* forced = SDL_getenv("SDL_VIDEO_X11_FORCE_EGL");
+    if (!forced) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    GlDriverWarmup warmup;
+    if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) warmup.start();
     // Game controllers start after the first frame (start_game_controllers): they are not
     // needed to show it.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -103,10 +111,9 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY leads to a screen";
         return false;
     }
-    // The player's own choice of GL interface (SDL's hint in the environment) stands.
-    const char* forced = SDL_getenv("SDL_VIDEO_X11_FORCE_EGL");
     const bool egl_first = driver == "x11" && !forced;
     bool egl = egl_first;
+    warmup.wait();
     if (!create(options, egl, error)) {
         if (!egl_first) return false;
         log("window: no OpenGL 3.3 through EGL (", error, "), trying GLX");
@@ -115,6 +122,7 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
         egl = false;
         if (!create(options, egl, error)) return false;
     }
+    warmup.finish();
     set_icon(options.icon_png);
     SDL_GL_SetSwapInterval(1);
     log("window: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
