@@ -39,8 +39,8 @@ Kind kind_of(const Collider& c) {
 // Everything a shape is built from; a change means a rebuild.
 using ShapeKey = std::array<float, 10>;
 
-ShapeKey shape_key(const Collider& c, Kind kind) {
-    const vec3 s = glm::abs(c.transform().lossy_scale());
+// `s` is the collider's scale in the world, taken positive; `mesh_hash` stands for a mesh's name.
+ShapeKey shape_key(const Collider& c, Kind kind, vec3 s, float mesh_hash) {
     ShapeKey key{s.x, s.y, s.z, c.is_trigger ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 1};
     switch (kind) {
     case Kind::box: {
@@ -57,7 +57,7 @@ ShapeKey shape_key(const Collider& c, Kind kind) {
     case Kind::mesh: {
         auto& m = static_cast<const MeshCollider&>(c);
         key[4] = float(m.vertices.size()), key[5] = float(m.triangles.size()), key[6] = m.convex ? 1.0f : 0.0f;
-        key[7] = float(std::hash<std::string>{}(m.mesh) % 65536);
+        key[7] = mesh_hash;
         break;
     }
     case Kind::character: {
@@ -110,30 +110,57 @@ struct ColliderEntry {
     bool has_pose = false;
     vec3 last_position{0.0f};
     quat last_rotation{1, 0, 0, 0};
-    // What last_position and last_rotation were worked out from: the collider's offset and each
-    // object's local pose up the parent chain. While they stay the same bit for bit, so does the pose.
+    // What last_position and last_rotation, and the scale, were worked out from: the collider's
+    // offset and each object's local pose up the parent chain. While they stay the same bit for bit,
+    // so do the pose and the scale.
     std::vector<float> pose_inputs;
+    bool has_inputs = false;
+    bool inputs_changed = false;  // at this sync
+    vec3 scale{1.0f};             // glm::abs of the lossy scale the inputs make
+    std::string mesh_name;        // a mesh collider's name as the key last saw it, and its hash
+    float mesh_hash = 0;
 };
 
-// The inputs of shape_pose for this collider, appended to `out`.
-void gather_pose_inputs(const Collider& c, Kind kind, std::vector<float>& out) {
-    out.clear();
+// Hands the inputs of shape_pose for this collider to `take(values, count)`, a group at a time, and
+// stops when it says no.
+template <class F>
+bool visit_pose_inputs(const Collider& c, Kind kind, F&& take) {
     const vec3 center = kind == Kind::mesh ? vec3(0.0f) : c.local_center();  // a mesh stands at its object
-    out.insert(out.end(), {center.x, center.y, center.z, float(int(kind))});
+    const float head[] = {center.x, center.y, center.z, float(int(kind))};
+    if (!take(head, std::size(head))) return false;
     if (kind == Kind::capsule) {
         const quat a = static_cast<const CapsuleCollider&>(c).axis_rotation();
-        out.insert(out.end(), {a.w, a.x, a.y, a.z});
+        const float axis[] = {a.w, a.x, a.y, a.z};
+        if (!take(axis, std::size(axis))) return false;
     }
     for (const GameObject* o = &c.game_object(); o; o = o->parent()) {
         const Transform& t = o->transform;
-        out.insert(out.end(),
-                   {t.local_position.x, t.local_position.y, t.local_position.z, t.local_rotation.w, t.local_rotation.x,
-                    t.local_rotation.y, t.local_rotation.z, t.local_scale.x, t.local_scale.y, t.local_scale.z});
+        const float level[] = {t.local_position.x, t.local_position.y, t.local_position.z, t.local_rotation.w,
+                               t.local_rotation.x, t.local_rotation.y, t.local_rotation.z, t.local_scale.x,
+                               t.local_scale.y,    t.local_scale.z};
+        if (!take(level, std::size(level))) return false;
     }
+    return true;
 }
 
-bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+void gather_pose_inputs(const Collider& c, Kind kind, std::vector<float>& out) {
+    out.clear();
+    visit_pose_inputs(c, kind, [&](const float* v, std::size_t n) {
+        out.insert(out.end(), v, v + n);
+        return true;
+    });
+}
+
+// Whether the inputs are still the ones stored, bit for bit, read in place (static colliders nearly
+// always are).
+bool pose_inputs_are(const Collider& c, Kind kind, const std::vector<float>& stored) {
+    std::size_t at = 0;
+    const bool same = visit_pose_inputs(c, kind, [&](const float* v, std::size_t n) {
+        if (at + n > stored.size() || std::memcmp(v, stored.data() + at, n * sizeof(float)) != 0) return false;
+        at += n;
+        return true;
+    });
+    return same && at == stored.size();
 }
 
 struct BodyEntry {
@@ -353,7 +380,7 @@ struct PhysicsWorld::Impl {
         e.last_position = p;
         e.last_rotation = r;
         e.has_pose = true;
-        gather_pose_inputs(*e.collider, e.kind, e.pose_inputs);
+        take_inputs(e);
     }
 
     void add_object(ColliderEntry& e) {
@@ -552,9 +579,29 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // The collider's inputs as they stand now, and the scale they make.
+    static void take_inputs(ColliderEntry& e) {
+        gather_pose_inputs(*e.collider, e.kind, e.pose_inputs);
+        e.scale = glm::abs(e.collider->transform().lossy_scale());
+        e.has_inputs = true;
+    }
+
+    static ShapeKey current_key(ColliderEntry& e) {
+        if (e.kind == Kind::mesh) {
+            const std::string& name = static_cast<const MeshCollider&>(*e.collider).mesh;
+            if (name != e.mesh_name) {
+                e.mesh_name = name;
+                e.mesh_hash = float(std::hash<std::string>{}(name) % 65536);
+            }
+        }
+        return shape_key(*e.collider, e.kind, e.scale, e.mesh_hash);
+    }
+
     void sync_shapes() {
         for (auto& [serial, e] : colliders) {
-            const ShapeKey key = shape_key(*e->collider, e->kind);
+            e->inputs_changed = !e->has_inputs || !pose_inputs_are(*e->collider, e->kind, e->pose_inputs);
+            if (e->inputs_changed) take_inputs(*e);
+            const ShapeKey key = current_key(*e);
             if (e->built && key == e->key) continue;
             // The body's compound refers to the old shape: take it out before the shape goes.
             if (BodyEntry* b = body_entry(e->body)) empty_body(*b);
@@ -640,9 +687,7 @@ struct PhysicsWorld::Impl {
     void sync_poses() {
         for (auto& [serial, e] : colliders) {
             if (!e->object || !e->in_world) continue;
-            gather_pose_inputs(*e->collider, e->kind, pose_scratch);
-            if (e->has_pose && same_bits(pose_scratch, e->pose_inputs)) continue;
-            e->pose_inputs.assign(pose_scratch.begin(), pose_scratch.end());  // keeps its buffer
+            if (e->has_pose && !e->inputs_changed) continue;
             vec3 p;
             quat r;
             shape_pose(*e->collider, e->kind, p, r);
@@ -652,7 +697,6 @@ struct PhysicsWorld::Impl {
             e->last_rotation = r;
         }
     }
-    std::vector<float> pose_scratch;
 
     static long frame_now() { return Engine::exists() ? Engine::get().clock().frame_count : -1; }
 
@@ -836,6 +880,16 @@ struct RayFilter {
         if (ignore_body && e->body == ignore_body) return false;
         return mask.contains(e->collider->game_object().layer);
     }
+
+    // Whether anything the query meets on this object could be accepted: what would be turned away
+    // whatever was met is left out before the query works on its shape (triggers a ground probe
+    // does not see, a wheel's own chair).
+    bool may_accept(const btCollisionObject* object) const {
+        if (!object || !object->getUserPointer()) return false;
+        if (object->getUserIndex() == 1)  // a body's compound: its parts are told apart per hit
+            return !ignore_body || static_cast<const BodyEntry*>(object->getUserPointer())->rb != ignore_body;
+        return accepts(static_cast<const ColliderEntry*>(object->getUserPointer()));
+    }
 };
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
@@ -847,8 +901,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(RayFilter f, btVector3 a, btVector3 b) : filter(f), from(a), to(b) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object && object->getUserPointer();
+        return filter.may_accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
@@ -975,8 +1028,7 @@ void PhysicsWorld::Impl::overlap(btCollisionShape& shape, const btTransform& pos
         const btCollisionObject* probe;
         std::vector<ColliderEntry*> found;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            return object && object->getUserPointer();
+            return filter.may_accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int index0,
                                  const btCollisionObjectWrapper* b, int, int index1) override {
