@@ -21,6 +21,7 @@ namespace {
 constexpr long press_frames = 6;
 // How long a line may keep its next control hidden before the run gives up on it.
 constexpr double line_budget = 60;
+constexpr double prompt_wait = 0.5;  // seconds a hand waits for the interact prompt to show
 
 sc_script_utama* director(ScriptContext& ctx, std::string& error) {
     Component* c = script_component(ctx.engine, "sc_script_utama", error);
@@ -54,13 +55,21 @@ bool interact(ScriptContext& ctx, std::string& error) {
         error = "usage: interact";
         return false;
     }
-    Component* ray = script_component(ctx.engine, "sc_raycast", error);
-    if (!ray) return false;
-    nlohmann::json target;
+    // A player presses once the prompt shows. Someone passing through the view for a moment (Mom
+    // walking out past the player's face) hides it, and the hand waits for it to come back.
+    const long wait_frames = std::lround(prompt_wait / ctx.frame_dt);
     std::string why;
-    if (get_field(*ray, "nama_interact", target, why) && target.is_string() && target.get<std::string>().empty()) {
-        error = "the interaction ray meets nothing a player could use";
-        return false;
+    for (long n = 0;; ++n) {
+        Component* ray = script_component(ctx.engine, "sc_raycast", error);
+        if (!ray) return false;
+        nlohmann::json target;
+        if (!get_field(*ray, "nama_interact", target, why) || !target.is_string() || !target.get<std::string>().empty())
+            break;
+        if (n >= wait_frames) {
+            error = "the interaction ray meets nothing a player could use";
+            return false;
+        }
+        ctx.run_frames(1);
     }
     if (on_desktop()) {
         press_key(ctx, Key::E, press_frames);

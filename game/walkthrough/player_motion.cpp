@@ -1,6 +1,7 @@
 // Play-script commands that move the player the way a player does:
 //   look at NAME             turn the view until the interaction ray meets NAME: mouse motion on
-//                            a desktop, drags on the look field on a handheld
+//                            a desktop, drags on the look field on a handheld; where the view
+//                            tilts no further and NAME is still beyond its edge, step back
 //   walk to NAME [within D]  walk along the navigation mesh until NAME is within D metres
 //                            (default 1.5): W and the mouse on a desktop, the joystick and the
 //                            look field on a handheld; a trigger volume that the game takes
@@ -9,10 +10,14 @@
 // learns the sensitivity, so neither command reads or writes the rig's speeds.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
 #include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
@@ -34,6 +39,13 @@ constexpr double stuck_after = 3;  // seconds without getting closer
 // comes first, up to about ten seconds.
 constexpr double story_wait = 12;
 constexpr float default_reach = 1.5f;
+// A view held at the end of its tilt for this many frames, with the target more than this many
+// degrees beyond it, tilts no further: a player steps back (at most this far, to within a step
+// of the spot).
+constexpr int held_frames = 8;
+constexpr float held_after_degrees = 3;
+constexpr float most_backing = 1.2f;
+constexpr float stance_reach = 0.08f;
 
 }  // namespace
 
@@ -50,6 +62,12 @@ namespace {
 float pitch_of(vec3 d) {
     const float len = glm::length(d);
     return len > 0 ? std::asin(std::clamp(d.y / len, -1.0f, 1.0f)) * 180 / pi : 0;
+}
+
+std::string format_metres(float m) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f m", m);
+    return text;
 }
 
 bool is_or_below(const GameObject* o, const GameObject& target) {
@@ -209,6 +227,65 @@ int PlayerControls::free_touch() const {
 
 bool PlayerControls::scene_changed() const { return ctx_.engine.scenes().active() != scene_; }
 
+namespace {
+
+// Whether a body walks straight from `from` to `to`: nothing solid across the way, at the height
+// of the shins, the waist or the shoulders, in the middle or at either side of a body's width, but
+// the walker's own body (where the rays start).
+bool nothing_between(PhysicsWorld& world, vec3 from, vec3 to) {
+    const vec3 across(to.x - from.x, 0, to.z - from.z);
+    const float length = glm::length(across);
+    if (length < 0.01f) return true;
+    const vec3 along = across / length;
+    const vec3 side(along.z, 0, -along.x);
+    for (float up : {0.2f, 0.9f, 1.6f})
+        for (float aside : {-0.3f, 0.0f, 0.3f}) {
+            vec3 start = from + vec3(0, up, 0) + side * aside;
+            float left = length;
+            for (int tries = 0; tries < 4 && left > 0; ++tries) {
+                RaycastHit hit;
+                if (!world.raycast(start, along, hit, left, LayerMask::everything(), QueryTriggers::ignore)) break;
+                const bool own =
+                    dynamic_cast<CharacterController*>(hit.collider) && left == length && hit.distance < 0.5f;
+                if (!own) return false;
+                start += along * (hit.distance + 0.01f);
+                left -= hit.distance + 0.01f;
+            }
+        }
+    return true;
+}
+
+// Where a player up on something steps down: the nearest point of the floor around them (within
+// two metres) with nothing in the way, from which the goal can be walked to.
+std::optional<vec3> step_down(Scene& scene, Navigation& nav, vec3 from, vec3 goal) {
+    PhysicsWorld* world = scene.find_service<PhysicsWorld>();
+    constexpr int directions = 16;
+    for (float d = 0.5f; d <= 2.0f; d += 0.25f) {
+        std::optional<vec3> best;
+        float best_way = std::numeric_limits<float>::infinity();
+        for (int i = 0; i < directions; ++i) {
+            const float a = float(i) * 2 * pi / directions;
+            vec3 floor;
+            if (!nav.sample_position(vec3(from.x + std::sin(a) * d, from.y, from.z + std::cos(a) * d), 0.2f, floor) ||
+                from.y - floor.y < 0.3f)
+                continue;
+            std::vector<vec3> way;
+            bool complete = false;
+            if (!nav.find_path(floor, goal, way, complete) || !complete) continue;
+            if (world && !nothing_between(*world, from, floor)) continue;
+            const float length = path_length(floor, way);
+            if (length < best_way) {
+                best_way = length;
+                best = floor;
+            }
+        }
+        if (best) return best;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal, bool way_out) {
     Navigation& nav = scene.service<Navigation>();
     std::vector<vec3> corners;
@@ -217,6 +294,19 @@ std::vector<vec3> path_to(Scene& scene, vec3 from, vec3 goal, bool way_out) {
     if (!nav.ensure_built() || !nav.sample_position(goal, 3, on_mesh) ||
         !nav.find_path(from, on_mesh, corners, complete) || corners.empty())
         return {goal};  // nothing to walk on: straight at it
+    // Up on something the mesh leaves out (a bed the player stepped onto), the nearest part of
+    // the mesh may be the far side of a wall: a player steps down where nothing is in the way.
+    vec3 under;
+    if (way_out && !nav.sample_position(from, 0.4f, under) && nav.sample_position(from, 2, under) &&
+        from.y - under.y > 0.3f) {
+        if (const std::optional<vec3> down = step_down(scene, nav, from, on_mesh)) {
+            std::vector<vec3> onward;
+            if (!nav.find_path(*down, on_mesh, onward, complete)) return {*down};
+            onward.insert(onward.begin(), *down);
+            return onward;
+        }
+        return {on_mesh};  // hemmed in: straight for the goal, sliding past what is in the way
+    }
     if (complete || !way_out || path_length(from, corners) > 0.3f) return corners;
     // The player stands in a pocket the mesh leaves apart from the rest (a doorway it finds too
     // narrow, a corner behind a door), though a body fits through: the way out is the point of the
@@ -258,18 +348,22 @@ vec3 aim_point(const GameObject& target) {
 
 namespace {
 
-// What the interaction ray meets now, if anything.
-GameObject* ray_meets(PlayerControls& p) {
+// What the interaction ray meets now, if anything, and how far along it.
+GameObject* ray_meets(PlayerControls& p, float& distance) {
     Scene* scene = p.scene();
     PhysicsWorld* world = scene ? scene->find_service<PhysicsWorld>() : nullptr;
     if (!world) return nullptr;
     RaycastHit hit;
     if (!world->raycast(p.eye_position(), p.eye_forward(), hit)) return nullptr;
+    distance = hit.distance;
     // Within reach the game casts a ray only that long, and where it grazes two shapes at once (a
     // bowl standing on the table top) that ray may settle on the other one: the game's ray decides.
     RaycastHit in_reach;
-    if (p.reach() > 0 && hit.distance <= p.reach())
-        return world->raycast(p.eye_position(), p.eye_forward(), in_reach, p.reach()) ? in_reach.game_object : nullptr;
+    if (p.reach() > 0 && hit.distance <= p.reach()) {
+        if (!world->raycast(p.eye_position(), p.eye_forward(), in_reach, p.reach())) return nullptr;
+        distance = in_reach.distance;
+        return in_reach.game_object;
+    }
     return hit.game_object;
 }
 
@@ -309,6 +403,71 @@ bool learn_sensitivity(ScriptContext& ctx, PlayerControls& p, vec2 toward, Gains
     return true;
 }
 
+bool walk_path(ScriptContext& ctx, PlayerControls& p, const std::function<vec3()>& where, const GameObject* trigger,
+               float reach, const std::string& name, std::string& error);
+
+// Whether the view from `eye`, turned toward the target and tilted toward it as far as
+// `lowest_pitch` allows, meets it within the game's reach (the player's own rig is no obstacle).
+bool sees_from(PhysicsWorld& world, const PlayerControls& p, vec3 eye, const GameObject& target, float lowest_pitch) {
+    const vec3 to = aim_point(target) - eye;
+    const float yaw = yaw_of(to) * pi / 180;
+    const float pitch = std::max(pitch_of(to), lowest_pitch + 0.5f) * pi / 180;
+    const vec3 along(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
+    vec3 from = eye;
+    for (int tries = 0; tries < 4; ++tries) {
+        float left = std::numeric_limits<float>::infinity();
+        if (p.reach() > 0) left = p.reach() - glm::length(from - eye);
+        RaycastHit hit;
+        if (left <= 0 || !world.raycast(from, along, hit, left)) return false;
+        if (!is_or_below(hit.game_object, *p.body())) return is_or_below(hit.game_object, target);
+        from = from + along * (hit.distance + 0.01f);
+    }
+    return false;
+}
+
+// Where a player who cannot tilt the view far enough stands to see the target: further from it,
+// straight back or a little round it (up to 60 degrees either way), on the walkable mesh, where
+// the lowest view meets it with a hand's breadth to spare either way. The one nearest to walk.
+std::optional<vec3> stance_to_see(PlayerControls& p, const GameObject& target, float lowest_pitch) {
+    Scene& scene = *p.scene();
+    PhysicsWorld* world = scene.find_service<PhysicsWorld>();
+    Navigation& nav = scene.service<Navigation>();
+    if (!world || !nav.ensure_built()) return std::nullopt;
+    const vec3 body = p.body_position();
+    const vec3 eye_offset = p.eye_position() - body;
+    const vec3 aim = aim_point(target);
+    const vec2 away(body.x - aim.x, body.z - aim.z);
+    const float from = glm::length(away);
+    const float bearing = from > 0.01f ? std::atan2(away.x, away.y) : (yaw_of(p.eye_forward()) + 180) * pi / 180;
+    constexpr float step = 0.05f;
+    constexpr int spare_steps = 3;  // seen from this many steps nearer and further too
+    std::optional<vec3> best;
+    float best_walk = std::numeric_limits<float>::infinity();
+    for (int round = 0; round <= 12; ++round) {
+        const int tens = (round + 1) / 2 * (round % 2 ? 1 : -1);  // 0, 1, -1, 2, -2, ...
+        const float degrees = float(tens * 10);
+        const float b = bearing + degrees * pi / 180;
+        int seen = 0;
+        for (float d = from + step; d <= from + most_backing; d += step) {
+            const vec3 stand(aim.x + std::sin(b) * d, body.y, aim.z + std::cos(b) * d);
+            vec3 on_mesh;
+            const bool walkable = nav.sample_position(stand, 0.5f, on_mesh) &&
+                                  glm::length(vec2(on_mesh.x - stand.x, on_mesh.z - stand.z)) < 0.02f;
+            seen = walkable && sees_from(*world, p, stand + eye_offset, target, lowest_pitch) ? seen + 1 : 0;
+            if (seen < 2 * spare_steps + 1) continue;
+            const float middle = d - spare_steps * step;
+            const vec3 spot(aim.x + std::sin(b) * middle, body.y, aim.z + std::cos(b) * middle);
+            const float walk = path_length(body, path_to(scene, body, spot, true));
+            if (walk < best_walk) {
+                best_walk = walk;
+                best = spot;
+            }
+            break;  // on this bearing nearer is better
+        }
+    }
+    return best;
+}
+
 bool look_at(ScriptContext& ctx, std::string& error) {
     if (ctx.words.size() != 3 || ctx.words[1] != "at") {
         error = "usage: look at NAME";
@@ -329,12 +488,17 @@ bool look_at(ScriptContext& ctx, std::string& error) {
         const vec3 f = p.eye_forward();
         return Aim{wrap_degrees(yaw_of(to) - yaw_of(f)), pitch_of(to) - pitch_of(f)};
     };
-    auto met_target = [&](GameObject* met, Aim a) {
-        return has_shape ? is_or_below(met, *target) : std::fabs(a.yaw) < 1.5f && std::fabs(a.pitch) < 1.5f;
+    // A target whose middle is within the game's reach is looked at where the game's ray meets it
+    // too (the far corner of a tall box, met first by a view swinging round, is out of reach).
+    auto met_target = [&](GameObject* met, float distance, Aim a) {
+        if (!has_shape) return std::fabs(a.yaw) < 1.5f && std::fabs(a.pitch) < 1.5f;
+        const bool within_reach = p.reach() > 0 && glm::length(aim_point(*target) - p.eye_position()) <= p.reach();
+        return is_or_below(met, *target) && (!within_reach || distance <= p.reach());
     };
     Aim a = aim();
-    GameObject* met = ray_meets(p);
-    if (met_target(met, a)) return true;
+    float distance = 0;
+    GameObject* met = ray_meets(p, distance);
+    if (met_target(met, distance, a)) return true;
 
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(a.yaw, a.pitch), gains, error)) return false;
@@ -356,11 +520,14 @@ bool look_at(ScriptContext& ctx, std::string& error) {
         return false;
     }
     const long frames = std::lround(look_budget / ctx.frame_dt);
+    float last_pitch = pitch_of(p.eye_forward());
+    int held = 0;  // frames the view has not tilted though the hand tilts it toward the target
+    bool moved = false;
     for (long n = 0; n <= frames; ++n) {
         if (p.scene_changed()) return true;  // the story moved on
         a = aim();
-        met = ray_meets(p);
-        if (met_target(met, a)) {
+        met = ray_meets(p, distance);
+        if (met_target(met, distance, a)) {
             // The hand stops, and the view still answers the last bit of input (the look field a
             // frame late): on a small target that can carry it just past the edge. Still on it,
             // done; past it, turn back.
@@ -368,7 +535,36 @@ bool look_at(ScriptContext& ctx, std::string& error) {
             ctx.run_frames(1);
             return true;
         }
-        if (!p.turn(vec2(steps_for(a.yaw, gains.yaw), steps_for(a.pitch, gains.pitch)), error)) return false;
+        const float tilt = steps_for(a.pitch, gains.pitch);
+        const float pitch_now = pitch_of(p.eye_forward());
+        // Turned to face it, and the view does not tilt the last of the way.
+        const bool stuck = tilt != 0 && std::fabs(a.yaw) < 1.5f && std::fabs(a.pitch) > held_after_degrees &&
+                           std::fabs(pitch_now - last_pitch) < 0.05f;
+        held = stuck ? held + 1 : 0;
+        last_pitch = pitch_now;
+        if (held >= held_frames) {
+            // The view tilts no further and the target is still beyond its edge (below it, from a
+            // handheld's eye close over a bed): a player steps back, or a little round it, to
+            // where the view at its lowest meets it, and looks again.
+            const std::optional<vec3> stance = moved ? std::nullopt : stance_to_see(p, *target, pitch_now);
+            if (!stance) {
+                p.release();
+                error = "the view tilts no further toward '" + name + "', and no step back within " +
+                        format_metres(most_backing) + " brings it into view";
+                return false;
+            }
+            p.release();
+            if (!walk_path(
+                    ctx, p, [stance] { return *stance; }, nullptr, stance_reach, name, error))
+                return false;
+            if (p.scene_changed()) return true;
+            moved = true;
+            held = 0;
+            n = 0;
+            last_pitch = pitch_of(p.eye_forward());
+            continue;
+        }
+        if (!p.turn(vec2(steps_for(a.yaw, gains.yaw), tilt), error)) return false;
         ctx.run_frames(1);
     }
     error = "turned for " + std::to_string(long(look_budget)) + " s without the interaction ray meeting '" + name +
@@ -394,15 +590,12 @@ bool story_took_over(ScriptContext& ctx, PlayerControls& p) {
     return p.scene_changed() || conversation_open(ctx);
 }
 
-// Walks the path to the target until it is within reach (or taken away, for a story trigger).
-bool walk_path(ScriptContext& ctx, PlayerControls& p, GameObject& target, float reach, std::string& error) {
-    const std::string& name = ctx.words[2];
+// Walks the path to the goal until it is within reach (or `trigger`, a story trigger at the goal,
+// is taken away).
+bool walk_path(ScriptContext& ctx, PlayerControls& p, const std::function<vec3()>& where, const GameObject* trigger,
+               float reach, const std::string& name, std::string& error) {
     std::vector<vec3> corners;
-    auto plan = [&]() { corners = path_to(*p.scene(), p.body_position(), aim_point(target), true); };
-    // A story trigger that the game takes away as the player steps into it has been reached,
-    // whatever the distance: the cut-scene it starts has the player's hands from then on.
-    const Collider* volume = target.get_component_in_children<Collider>();
-    const bool story_trigger = volume && volume->is_trigger;
+    auto plan = [&]() { corners = path_to(*p.scene(), p.body_position(), where(), true); };
 
     Gains gains;
     if (!learn_sensitivity(ctx, p, vec2(1, 0), gains, error)) return false;
@@ -415,9 +608,8 @@ bool walk_path(ScriptContext& ctx, PlayerControls& p, GameObject& target, float 
     for (long n = 0; n <= frames; ++n) {
         if (p.scene_changed()) return true;  // the story moved on
         const vec3 at = p.body_position();
-        const vec3 goal = aim_point(target);
-        if ((story_trigger && !target.active_in_hierarchy()) ||
-            glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
+        const vec3 goal = where();
+        if ((trigger && !trigger->active_in_hierarchy()) || glm::length(vec2(goal.x - at.x, goal.z - at.z)) <= reach) {
             p.release();
             ctx.run_frames(1);
             return true;
@@ -468,7 +660,13 @@ bool walk_to(ScriptContext& ctx, std::string& error) {
     GameObject* target = shown_target(ctx, w[2], error);
     if (!target) return false;
 
-    if (walk_path(ctx, p, *target, reach, error)) return true;
+    // A story trigger that the game takes away as the player steps into it has been reached,
+    // whatever the distance: the cut-scene it starts has the player's hands from then on.
+    const Collider* volume = target->get_component_in_children<Collider>();
+    const GameObject* trigger = volume && volume->is_trigger ? target : nullptr;
+    if (walk_path(
+            ctx, p, [target] { return aim_point(*target); }, trigger, reach, w[2], error))
+        return true;
     // A player who cannot walk on because a conversation has opened (or opens a moment later) is
     // not stuck: the story has their hands, as after a story trigger. A chase ends where the
     // chaser catches up, however far the player got.

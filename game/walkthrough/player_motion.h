@@ -32,6 +32,7 @@ public:
     vec3 eye_position() const;
     vec3 eye_forward() const;
     vec3 body_position() const;
+    const GameObject* body() const { return body_; }
     // How far the game's interaction ray reaches (0: no raycaster, the ray is not cut short).
     float reach() const { return reach_; }
     Scene* scene() const { return scene_; }
