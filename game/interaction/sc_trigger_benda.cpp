@@ -72,7 +72,7 @@ void sc_trigger_benda::update() { sweep_blade(); }
 void sc_trigger_benda::prepare() {
     met_.reserve(2);
     hit_now_.reserve(2);
-    overlapping_.reserve(16);
+    overlapping_.reserve(128);  // the blade meets the bed, the body and its parts at once
 }
 
 void sc_trigger_benda::on_disable() {
