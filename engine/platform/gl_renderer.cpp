@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtx/norm.hpp>
 
 #include "engine/core/log.h"
 #include "engine/platform/gl_shaders.h"
@@ -32,6 +34,30 @@ const std::vector<std::string>& effect_params(const std::string& shader) {
     if (shader == "posterize") return posterize;
     if (shader == "rgb_shift") return rgb_shift;
     return none;
+}
+
+// The six planes of what a camera sees (left, right, bottom, top, near, far), each facing inwards,
+// from its view-projection matrix.
+std::array<vec4, 6> frustum_planes(const mat4& m) {
+    const vec4 row[4] = {glm::row(m, 0), glm::row(m, 1), glm::row(m, 2), glm::row(m, 3)};
+    std::array<vec4, 6> planes = {row[3] + row[0], row[3] - row[0], row[3] + row[1],
+                                  row[3] - row[1], row[3] + row[2], row[3] - row[2]};
+    for (vec4& p : planes) p /= std::max(glm::length(vec3(p)), 1e-20f);
+    return planes;
+}
+
+// Whether any of a shape can be in the picture. The sphere round it is made wide enough for any
+// transform (sheared by a parent's uneven scale included), so nothing seen is ever left out: a
+// shape wholly outside is only work for the vertex stage and the clipper (most of a furnished
+// house is behind the camera or beside it).
+bool in_view(const std::array<vec4, 6>& planes, const DrawItem& item) {
+    const vec3 centre(item.model[3]);
+    const float stretch = std::sqrt(glm::length2(vec3(item.model[0])) + glm::length2(vec3(item.model[1])) +
+                                    glm::length2(vec3(item.model[2])));
+    const float radius = shape_radius(item.shape) * stretch;
+    for (const vec4& p : planes)
+        if (glm::dot(vec3(p), centre) + p.w < -radius) return false;
+    return true;
 }
 
 }  // namespace
@@ -206,9 +232,12 @@ bool GlRenderer::draw_if_changed(const Scene* scene, ivec2 size, GLuint target, 
 
 void GlRenderer::draw_gathered(ivec2 size, GLuint target, float time) {
     time_ = time;
-    const bool world =
-        !view_.opaque.empty() || !view_.transparent.empty() || !view_.bands.empty() || !view_.effects.empty();
-    const Color bg = view_.camera ? view_.background : Color{0, 0, 0, 1};
+    // A panel over the whole screen (a fade held black, a title card) hides the world and the UI
+    // under it: none of it is drawn.
+    const std::optional<std::size_t> cover = ui_->screen_cover(size);
+    const bool world = !cover && (!view_.opaque.empty() || !view_.transparent.empty() || !view_.bands.empty() ||
+                                  !view_.effects.empty());
+    const Color bg = view_.camera && !cover ? view_.background : Color{0, 0, 0, 1};
 
     // An effect that is off, or a material that is no effect, copies the picture unchanged: a
     // pass that changes nothing is not drawn.
@@ -242,7 +271,7 @@ void GlRenderer::draw_gathered(ivec2 size, GLuint target, float time) {
         run_effects(size, time, target);
     }
 
-    ui_->draw(size);
+    ui_->draw(size, cover.value_or(0));
     glBindVertexArray(0);
 }
 
@@ -314,9 +343,11 @@ void GlRenderer::draw_items(const std::vector<DrawItem>& items, bool blend) {
     }
     Shape bound = Shape(-1);
     Surface* in_use = nullptr;
+    const std::array<vec4, 6> planes = frustum_planes(view_.projection * view_.view);
     std::string error;
     const std::size_t lamps = std::min(view_.point_lights.size(), FrameView::max_point_lights);
     for (const DrawItem& item : items) {
+        if (!in_view(planes, item)) continue;
         const GlTexture* tex = item.texture ? &textures_->get("textures", *item.texture) : nullptr;
         const bool textured = tex && tex->id;
         const bool eye = item.material->shader == "eye";

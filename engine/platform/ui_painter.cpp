@@ -39,11 +39,33 @@ const std::vector<UiDrawItem>& UiPainter::gather(const Scene* scene, ivec2 size)
     return items_;
 }
 
-void UiPainter::draw(ivec2 size) {
+std::optional<std::size_t> UiPainter::screen_cover(ivec2 size) const {
+    const vec2 screen(size);
+    auto covers = [&](const ScreenRect& r) {
+        return r.min.x <= 0 && r.min.y <= 0 && r.max.x >= screen.x && r.max.y >= screen.y;
+    };
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        const UiDrawItem& item = items_[i];
+        // Drawn over whatever is there with its full colour: the pixels below count for nothing.
+        if (item.kind == UiDrawItem::Kind::Image && item.sprite.empty() && item.color.a >= 1.0f && covers(item.rect) &&
+            covers(item.clip))
+            return i;
+    }
+    return std::nullopt;
+}
+
+void UiPainter::draw(ivec2 size, std::size_t first) {
     ++draws_;
     if (items_.empty()) {
         laid_out_.clear();
         return;
+    }
+    // Labels hidden under a cover keep their layout for when it goes.
+    for (std::size_t i = 0; i < first && i < items_.size(); ++i) {
+        const UiDrawItem& item = items_[i];
+        if (item.kind != UiDrawItem::Kind::Text) continue;
+        const void* key = item.graphic ? static_cast<const void*>(item.graphic) : item.text;
+        if (auto it = laid_out_.find(key); it != laid_out_.end()) it->second.drawn = draws_;
     }
     size_ = size;
     glDisable(GL_DEPTH_TEST);
@@ -56,7 +78,8 @@ void UiPainter::draw(ivec2 size) {
     program_.set("u_texture", 0);
     glBindVertexArray(vao_);
     vertices_.clear();
-    for (const UiDrawItem& item : items_) {
+    for (std::size_t i = first; i < items_.size(); ++i) {
+        const UiDrawItem& item = items_[i];
         if (item.color.a <= 0) continue;
         if (item.kind == UiDrawItem::Kind::Image)
             image(item);

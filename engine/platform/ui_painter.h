@@ -1,6 +1,7 @@
 #pragma once
 // Draws the canvases' draw list over the picture: images as flat colour or their sprite, texts
 // laid out in their rectangles with FreeType glyphs, each clipped to its scroll view.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +30,12 @@ public:
     // What the scene's UI (none without a scene) shows on a screen of `size` pixels, kept for the
     // next draw.
     const std::vector<UiDrawItem>& gather(const Scene* scene, ivec2 size);
-    // Draws what was last gathered onto the bound framebuffer of `size` pixels.
-    void draw(ivec2 size);
+    // Draws what was last gathered onto the bound framebuffer of `size` pixels, from item `first`
+    // on (those under it are hidden by it).
+    void draw(ivec2 size, std::size_t first = 0);
+    // The last gathered item that hides the whole screen (a flat panel of full opacity over all
+    // of it, a black fade held or a title card), or none. Nothing under it shows.
+    std::optional<std::size_t> screen_cover(ivec2 size) const;
 
 private:
     struct Vertex {

@@ -20,20 +20,6 @@ Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a
 
 vec3 translation_of(const mat4& m) { return vec3(m[3]); }
 
-// The radius of a sphere round each shape at scale 1.
-float shape_radius(Shape shape) {
-    switch (shape) {
-    case Shape::Box: return 0.866f;
-    case Shape::Sphere: return 0.5f;
-    case Shape::Capsule: return 1.0f;
-    case Shape::Cylinder: return 1.118f;
-    case Shape::Plane: return 7.072f;
-    case Shape::Quad: return 0.708f;
-    case Shape::Disc: return 0.5f;
-    }
-    return 1.0f;
-}
-
 void add_shape(FrameView& out, const mat4& model, Shape shape, const Material* material, Color tint, bool lit,
                const std::string* texture, int order) {
     if (!material) material = &default_material();

@@ -114,6 +114,19 @@ std::string_view shape_name(Shape shape) {
     return "box";
 }
 
+float shape_radius(Shape shape) {
+    switch (shape) {
+    case Shape::Box: return 0.866f;
+    case Shape::Sphere: return 0.5f;
+    case Shape::Capsule: return 1.0f;
+    case Shape::Cylinder: return 1.118f;
+    case Shape::Plane: return 7.072f;
+    case Shape::Quad: return 0.708f;
+    case Shape::Disc: return 0.5f;
+    }
+    return 1.0f;
+}
+
 ShapeMesh build_shape_mesh(Shape shape) {
     Builder b;
     const vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};

@@ -29,6 +29,9 @@ struct ShapeMesh {
     std::vector<std::uint32_t> indices;  // triangles; cross(b - a, c - a) points outward
 };
 
+// The radius of a sphere round the shape's mesh (centred on its origin) at scale 1.
+float shape_radius(Shape shape);
+
 ShapeMesh build_shape_mesh(Shape shape);
 
 template <>

@@ -10,6 +10,8 @@ namespace {
 
 // Far inside the full parser's limit, and deeper than any file we write.
 constexpr int max_depth = 64;
+// Our biggest file is about 100 KB; its nodes take about 13 times its size.
+constexpr std::size_t max_text = std::size_t(16) << 20;
 // Members of one object looked through for a name given twice; ours have a handful.
 constexpr std::size_t max_members = 64;
 
@@ -21,7 +23,8 @@ bool PlainJson::read(std::string_view text) {
     nodes_.clear();
     children_.clear();
     open_.clear();
-    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) return false;
+    // A file far bigger than ours is left to the full parser, which reads it as it always did.
+    if (text.size() > max_text) return false;
     // About a value for every three characters in a file of keyframes.
     nodes_.reserve(text.size() / 3 + 1);
     children_.reserve(text.size() / 3 + 1);

@@ -29,8 +29,8 @@ public:
         };
     };
 
-    // False when the text is not plain JSON (it may still be valid JSON). The text must outlive this;
-    // files past 4 GB are not plain.
+    // False when the text is not plain JSON (it may still be valid JSON), or past 16 MB. The text
+    // must outlive this.
     bool read(std::string_view text);
     const std::vector<Node>& nodes() const { return nodes_; }
     const std::vector<std::uint32_t>& children() const { return children_; }
