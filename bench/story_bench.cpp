@@ -23,6 +23,7 @@
 // scene's walkthrough (its camera path); the rest of the walkthrough plays undrawn.
 // VIDIRU_BENCH_FRAMES=N draws N frames instead, from frame VIDIRU_BENCH_FROM on (default 0): a few,
 // to count instructions under callgrind with LP_NUM_THREADS=0 (the frames are the same every run).
+// VIDIRU_BENCH_STACKS=N names the N commonest stacks per scene with --trace-allocations (default 16).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,6 +80,8 @@ std::size_t from_environment(const char* name, std::size_t otherwise) {
 }
 const std::size_t first_frame_drawn = from_environment("VIDIRU_BENCH_FROM", 0);
 const std::size_t frames_drawn_per_scene = from_environment("VIDIRU_BENCH_FRAMES", 20 * 60);
+// --trace-allocations: how many of the commonest stacks to name per scene.
+const std::size_t stacks_printed = from_environment("VIDIRU_BENCH_STACKS", 16);
 
 // Times the frames a script (or the idle loop) runs; draws each one too in a --render run.
 struct Recorder {
@@ -251,8 +254,9 @@ void BM_Scene(benchmark::State& state, const std::string& scene) {
         state.counters["allocs_per_frame"] = f.allocs_per_frame;
         state.counters["runner_allocs_per_frame"] = f.runner_allocs_per_frame;
         state.counters["allocating_frames"] = f.allocating_frames;
-        if (trace) trace->print(scene.c_str());
-        if (runner_trace) runner_trace->print(("the walkthrough runner between the frames of " + scene).c_str());
+        if (trace) trace->print(scene.c_str(), stacks_printed);
+        if (runner_trace)
+            runner_trace->print(("the walkthrough runner between the frames of " + scene).c_str(), stacks_printed);
         state.counters["frames"] = double(f.frames);
         state.counters["speed_x"] = f.wall_s > 0 ? double(f.frames) / 60.0 / f.wall_s : 0;
         if (drawing) state.counters["fps"] = f.fps;

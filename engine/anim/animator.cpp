@@ -28,20 +28,47 @@ vec4 sample(const AnimTrack& track, float t) {
 
 }  // namespace
 
+void Animator::prepare() {
+    fit_lookups();
+    if (controller && parameters_.empty()) prepared_parameters_ = controller->parameters;
+}
+
 void Animator::awake() { scene().service<AnimationSystem>().add(*this); }
 
 void Animator::set_controller(AnimatorController* next) {
     controller = next;
-    targets_.clear();
-    lookups_for_ = nullptr;  // the slots held objects found through targets_
+    lookups_for_ = nullptr;  // the objects found were the old controller's paths
+    fit_lookups();
     on_enable();
 }
 
 void Animator::on_enable() {
-    parameters_ = controller ? controller->parameters : std::map<std::string, int>();
-    ++parameters_set_;
+    reset_parameters();
     state_ = -1;
     state_time_ = 0;
+}
+
+void Animator::reset_parameters() {
+    if (!controller) {
+        parameters_.clear();
+        ++parameters_set_;
+        return;
+    }
+    const auto same_names = [](const std::map<std::string, int>& a, const std::map<std::string, int>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](const auto& x, const auto& y) { return x.first == y.first; });
+    };
+    const std::map<std::string, int>& defaults = controller->parameters;
+    if (!same_names(parameters_, defaults)) {
+        if (same_names(prepared_parameters_, defaults))
+            parameters_.swap(prepared_parameters_);
+        else
+            parameters_ = defaults;
+        ++parameters_set_;
+    }
+    // The same names: the values alone, and the places the conditions point to stay valid.
+    auto to = parameters_.begin();
+    for (auto from = defaults.begin(); from != defaults.end(); ++from, ++to) to->second = from->second;
 }
 
 void Animator::on_destroy() {
@@ -65,8 +92,9 @@ void Animator::play(const std::string& state) {
     if (const int index = controller->find_state(state); index >= 0) enter(index);
 }
 
-std::string Animator::current_state_name() const {
-    if (!controller) return {};
+const std::string& Animator::current_state_name() const {
+    static const std::string none;
+    if (!controller) return none;
     const int index = state_ >= 0 ? state_ : controller->default_state;
     return controller->states[std::size_t(index)].name;
 }
@@ -82,24 +110,28 @@ void Animator::enter(int state) {
     state_time_ = 0;
 }
 
-GameObject* Animator::track_target(const std::string& path) {
-    if (path.empty()) return &game_object();
-    auto [it, fresh] = targets_.try_emplace(path, nullptr);
-    if (fresh) {
-        it->second = game_object().find_child(path);
-        if (!it->second)
-            log("animator on ", game_object().name, ": controller ", controller->name, " keys \"", path,
+GameObject* Animator::track_target(int path) {
+    Target& t = targets_[std::size_t(path)];
+    if (!t.found) {
+        t.found = true;
+        const std::string& name = controller->track_paths[std::size_t(path)];
+        t.object = name.empty() ? &game_object() : game_object().find_child(name);
+        if (!t.object)
+            log("animator on ", game_object().name, ": controller ", controller->name, " keys \"", name,
                 "\", which is not below it");
     }
-    return it->second;
+    return t.object;
 }
 
 void Animator::fit_lookups() {
+    if (!controller) return;
     if (lookups_for_ != controller) {
         lookups_for_ = controller;
-        track_slots_.assign(controller->states.size(), {});
-        for (std::size_t i = 0; i < controller->states.size(); ++i)
-            track_slots_[i].resize(controller->states[i].clip.tracks.size());
+        controller->index_track_paths();
+        targets_.assign(controller->track_paths.size(), {});
+        std::size_t conditions = 0;
+        for (const AnimTransition& t : controller->transitions) conditions += t.conditions.size();
+        condition_values_.reserve(conditions);
         conditions_found_for_ = ~std::uint64_t(0);
     }
     if (conditions_found_for_ != parameters_set_) {
@@ -138,17 +170,11 @@ void Animator::advance(float dt) {
 
 void Animator::apply_clip() {
     const AnimClip& clip = controller->states[std::size_t(state_)].clip;
-    std::vector<TrackSlot>& slots = track_slots_[std::size_t(state_)];
     float t = state_time_;
     if (clip.loop && clip.length > 0) t = std::fmod(t, clip.length);
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         const AnimTrack& track = clip.tracks[i];
-        TrackSlot& slot = slots[i];
-        if (!slot.found) {
-            slot.target = track_target(track.object);
-            slot.found = true;
-        }
-        GameObject* target = slot.target;
+        GameObject* target = track_target(track.path);
         if (!target) continue;
         const vec4 v = sample(track, t);
         Transform& tr = target->transform;
@@ -173,6 +199,14 @@ void Animator::apply_clip() {
             break;
         }
     }
+}
+
+AnimationSystem::AnimationSystem(Scene& scene) {
+    animators_.reserve(scene.find_components<Animator>().size());
+    const std::size_t heads = scene.find_components<HeadAim>().size();
+    head_aims_.reserve(heads);
+    heads_.reserve(heads);
+    seen_.reserve(heads);
 }
 
 void AnimationSystem::after_late_update() {

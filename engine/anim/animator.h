@@ -31,12 +31,13 @@ public:
     bool has_parameter(const std::string& parameter) const { return parameters_.count(parameter) > 0; }
     // Jumps to the state of that name from its start; an unknown name is ignored.
     void play(const std::string& state);
-    std::string current_state_name() const;
+    const std::string& current_state_name() const;
     bool is_in_state(const std::string& state) const { return current_state_name() == state; }
     // Seconds into the current state's clip, and that as a fraction of its length.
     float state_time() const { return state_time_; }
     float normalized_time() const;
 
+    void prepare() override;
     void awake() override;
     void on_enable() override;
     void on_destroy() override;
@@ -47,25 +48,30 @@ public:
 private:
     void enter(int state);
     void apply_clip();
-    GameObject* track_target(const std::string& path);
+    GameObject* track_target(int path);
     // Sizes the per-frame lookups below for the controller now set, when it changed.
     void fit_lookups();
+    // The controller's defaults into parameters_, in place when it already holds those names.
+    void reset_parameters();
 
     std::map<std::string, int> parameters_;
+    // Filled at load for an animator not yet enabled, and taken into parameters_ at its first
+    // enable: parameters_ itself stays empty until then, as before.
+    std::map<std::string, int> prepared_parameters_;
     std::uint64_t parameters_set_ = 0;  // counts the times parameters_ was filled anew
     int state_ = -1;
     float state_time_ = 0;
-    std::map<std::string, GameObject*> targets_;
 
-    // What advance() would otherwise look up by name every frame, kept by index: each state's
-    // tracks' objects (found on first use, through targets_), and each transition condition's
-    // parameter (a place in parameters_, or none: it reads 0).
-    struct TrackSlot {
+    // What advance() would otherwise look up by name every frame, kept by index: the object of
+    // each of the controller's track paths (found the first time a state keys it, and kept), and
+    // each transition condition's parameter (a place in parameters_, or none: it reads 0). Their
+    // room is made at load, so a state first played in the middle of the story allocates nothing.
+    struct Target {
         bool found = false;
-        GameObject* target = nullptr;
+        GameObject* object = nullptr;
     };
     const AnimatorController* lookups_for_ = nullptr;
-    std::vector<std::vector<TrackSlot>> track_slots_;
+    std::vector<Target> targets_;
     std::uint64_t conditions_found_for_ = ~std::uint64_t(0);  // the parameters_set_ they point into
     std::vector<const int*> condition_values_;
 };
@@ -76,7 +82,9 @@ class HeadAim;
 // the pose they leave.
 class AnimationSystem : public SceneService {
 public:
-    explicit AnimationSystem(Scene&) {}
+    // Room for every animator and head of the scene as loaded, so that one waking later in the
+    // story does not grow the lists.
+    explicit AnimationSystem(Scene& scene);
     void add(Animator& a) { animators_.push_back(&a); }
     void remove(Animator& a) { std::erase(animators_, &a); }
     void add(HeadAim& h) { head_aims_.push_back(&h); }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -302,6 +303,21 @@ bool is_plain_name(const std::string& name) {
 }
 
 }  // namespace
+
+void AnimatorController::index_track_paths() {
+    // Keyed by the tracks' own strings, which stay put while track_paths grows.
+    std::map<std::string_view, int> numbered;
+    for (const AnimState& state : states)
+        for (const AnimTrack& track : state.clip.tracks)
+            if (track.path >= 0) numbered.try_emplace(track.object, track.path);
+    for (AnimState& state : states)
+        for (AnimTrack& track : state.clip.tracks) {
+            if (track.path >= 0) continue;
+            const auto [it, fresh] = numbered.try_emplace(track.object, int(track_paths.size()));
+            if (fresh) track_paths.push_back(track.object);
+            track.path = it->second;
+        }
+}
 
 bool parse_animator_controller(const std::string& text, const std::string& label, AnimatorController& out,
                                std::string& error) {

@@ -32,6 +32,7 @@ struct AnimTrack {
     std::string object;  // path below the animator's object; empty for the object itself
     AnimProperty property = AnimProperty::Position;
     std::vector<AnimKey> keys;  // sorted by time
+    int path = -1;              // `object` as an index into the controller's track_paths
     bool operator==(const AnimTrack&) const = default;
 };
 
@@ -76,7 +77,13 @@ public:
     // Any-state transitions first, then those from states, each group in file order.
     std::vector<AnimTransition> transitions;
 
+    // The distinct objects the tracks key, in the order first keyed: an animator finds each once,
+    // however many states and tracks key it. Filled (with each track's `path`) by index_track_paths.
+    std::vector<std::string> track_paths;
+
     int find_state(const std::string& state_name) const;
+    // Numbers the tracks' objects into track_paths; does nothing once done.
+    void index_track_paths();
     bool operator==(const AnimatorController&) const = default;
 };
 

@@ -21,6 +21,11 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    // Once, when the scene begins (or when the component is added to a running scene), whether its
+    // object is active or not: room for what the component will need later is made here, at load,
+    // so that its first wake or first use in the middle of the story allocates nothing. Nothing
+    // else of the scene may be assumed awake yet.
+    virtual void prepare() {}
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}

@@ -14,9 +14,15 @@ std::string log_captured();
 
 template <class... Args>
 void log(const Args&... args) {
-    std::ostringstream out;
+    // One stream per thread, kept from line to line: once its buffer has grown to the longest
+    // line, a trace line in the middle of the story allocates nothing.
+    thread_local std::ostringstream out;
+    out.str("");
+    out.flags(std::ios_base::dec | std::ios_base::skipws);
+    out.precision(6);
+    out.fill(' ');
     (out << ... << args);
-    log_write(out.str());
+    log_write(out.view());
 }
 
 }  // namespace vid

@@ -108,6 +108,7 @@ struct ColliderEntry {
     int child_index = -1;                       // its place in its body's compound shape
     bool in_world = false;
     bool has_pose = false;
+    bool box_settled = false;  // its box in the broadphase is the one Bullet works out for its pose
     vec3 last_position{0.0f};
     quat last_rotation{1, 0, 0, 0};
     // What last_position and last_rotation, and the scale, were worked out from: the collider's
@@ -231,13 +232,65 @@ static btDefaultCollisionConstructionInfo collision_pools() {
     return info;
 }
 
+// Each step Bullet works out every object's box in the broadphase again. A static collider's box
+// changes only when the sync moves it, and the sync brings it up to date then; for the others
+// Bullet's update finds the same box, leaves the tree as it is and marks the object as seen in
+// this step, and that mark is all that is done here.
+class StepWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    static bool settled(const btCollisionObject& o) {
+        return o.isStaticObject() && o.getUserIndex() == 0 && o.getUserPointer() &&
+               static_cast<const ColliderEntry*>(o.getUserPointer())->box_settled;
+    }
+
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+            if (settled(*o) && mark_seen(*o)) continue;
+            updateSingleAabb(o);
+            if (o->isStaticObject() && o->getUserIndex() == 0 && o->getUserPointer())
+                static_cast<ColliderEntry*>(o->getUserPointer())->box_settled = true;
+        }
+    }
+
+private:
+    // What the broadphase's setAabb does with the box it already has, while the box fits its leaf.
+    bool mark_seen(btCollisionObject& o) {
+        auto& broadphase = static_cast<btDbvtBroadphase&>(*getBroadphase());
+        auto* proxy = static_cast<btDbvtProxy*>(o.getBroadphaseHandle());
+        if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) return false;
+        if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax))) return false;
+        ++broadphase.m_updates_call;
+        unlink(*proxy, broadphase.m_stageRoots[proxy->stage]);
+        proxy->stage = broadphase.m_stageCurrent;
+        link(*proxy, broadphase.m_stageRoots[broadphase.m_stageCurrent]);
+        return true;
+    }
+    static void link(btDbvtProxy& p, btDbvtProxy*& list) {
+        p.links[0] = nullptr;
+        p.links[1] = list;
+        if (list) list->links[0] = &p;
+        list = &p;
+    }
+    static void unlink(btDbvtProxy& p, btDbvtProxy*& list) {
+        if (p.links[0])
+            p.links[0]->links[1] = p.links[1];
+        else
+            list = p.links[1];
+        if (p.links[1]) p.links[1]->links[0] = p.links[0];
+    }
+};
+
 struct PhysicsWorld::Impl {
     Scene& scene;
     btDefaultCollisionConfiguration config{collision_pools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    StepWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::uint64_t next_serial = 1;
     std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> colliders;  // by serial: the order they came
@@ -285,6 +338,8 @@ struct PhysicsWorld::Impl {
         if (moved) log_box_of(o);
         o.setWorldTransform(pose);
         world.updateSingleAabb(&o);
+        if (o.getUserIndex() == 0 && o.getUserPointer())
+            static_cast<ColliderEntry*>(o.getUserPointer())->box_settled = true;
         if (moved) log_box_of(o);
     }
 
@@ -405,6 +460,7 @@ struct PhysicsWorld::Impl {
         place_object(e);
         const int mask = group == group_static ? (group_body | group_character) : group_all;
         world.addCollisionObject(e.object.get(), group, mask);
+        e.box_settled = false;  // Bullet's first box has no contact margin: its first step works it out
         log_box_of(*e.object);
         e.in_world = true;
     }

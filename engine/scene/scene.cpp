@@ -116,6 +116,7 @@ void Scene::destroy(Component& component) {
 void Scene::begin() {
     begun_ = true;
     Scheduler::set_current(&scheduler_);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->prepare();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (!c->awoken_ && c->owner_->active_in_hierarchy()) {
@@ -132,7 +133,10 @@ void Scene::component_added(Component& c) {
     if (c.type().has_update) updaters_.push_back(&c);
     if (c.type().has_fixed_update) fixed_updaters_.push_back(&c);
     if (c.type().has_late_update) late_updaters_.push_back(&c);
-    if (begun_) refresh(c);
+    if (begun_) {
+        c.prepare();
+        refresh(c);
+    }
 }
 
 void Scene::refresh(Component& c) {

@@ -46,6 +46,16 @@ void WaitFrame::await_suspend(SequenceHandle h) const {
 Scheduler* Scheduler::current() { return current_scheduler; }
 void Scheduler::set_current(Scheduler* s) { current_scheduler = s; }
 
+Scheduler::Scheduler() {
+    // Made with each scene: room for the most sequences and calls the story has waiting at once
+    // (about 70 in the balance walk), so that waits in the middle of a chapter allocate nothing.
+    waiting_.reserve(256);
+    ticking_.reserve(256);
+    invokes_.reserve(64);
+    firing_.reserve(64);
+    keep_sequence_frames_ready();
+}
+
 Scheduler::~Scheduler() {
     destroy_all();
     if (current_scheduler == this) current_scheduler = nullptr;

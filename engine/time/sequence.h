@@ -45,6 +45,12 @@ public:
 
 using SequenceHandle = std::coroutine_handle<Sequence::promise_type>;
 
+// Tops up the pool's spare frames of the small sizes, where the story's sequences fall, to more than
+// the story ever holds at once (the balance walk starts one a frame for a second, each waiting
+// 3 s): done at each scene load, so such a burst in the middle of a chapter allocates nothing.
+// Does nothing under the address sanitizer, where every frame comes from the heap.
+void keep_sequence_frames_ready();
+
 struct WaitSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }

@@ -1,6 +1,8 @@
 // The frames of timed sequences, kept for reuse. Frames are sorted by size into classes 64 bytes
 // apart; a finished sequence's frame waits in its class's list for the next sequence of that
-// class. Each class keeps a few dozen at most, and frames past the largest class are not kept.
+// class. Each class keeps a hundred or so at most, and frames past the largest class are not kept.
+// The story holds about 60 sequences of one size at once at its busiest (the balance walk); the
+// small classes are filled ahead to more than that at each scene load.
 #include <new>
 
 #include "engine/time/sequence.h"
@@ -22,7 +24,9 @@ constexpr bool keep_frames = true;
 constexpr bool keep_frames = true;
 #endif
 
-constexpr std::size_t step = 64, classes = 32, kept_per_class = 32;
+constexpr std::size_t step = 64, classes = 32, kept_per_class = 128;
+// Filled ahead at each scene load: this many spare frames in each class up to 512 bytes.
+constexpr std::size_t ready_classes = 8, ready_per_class = 96;
 
 struct FreeFrame {
     FreeFrame* next;
@@ -61,6 +65,17 @@ void Sequence::promise_type::operator delete(void* frame, std::size_t size) noex
     f->next = pool.free[c];
     pool.free[c] = f;
     ++pool.kept[c];
+}
+
+void keep_sequence_frames_ready() {
+    if (!keep_frames) return;
+    for (std::size_t c = 0; c < ready_classes; ++c)
+        while (pool.kept[c] < ready_per_class) {
+            auto* f = static_cast<FreeFrame*>(::operator new((c + 1) * step));
+            f->next = pool.free[c];
+            pool.free[c] = f;
+            ++pool.kept[c];
+        }
 }
 
 }  // namespace vid

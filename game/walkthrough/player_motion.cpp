@@ -40,11 +40,15 @@ constexpr double stuck_after = 3;  // seconds without getting closer
 constexpr double story_wait = 12;
 constexpr float default_reach = 1.5f;
 // A view held at the end of its tilt for this many frames, with the target more than this many
-// degrees beyond it, tilts no further: a player steps back (at most this far, to within a step
-// of the spot).
+// degrees beyond it, tilts no further: a player steps back (at most this far).
 constexpr int held_frames = 8;
 constexpr float held_after_degrees = 3;
 constexpr float most_backing = 1.2f;
+// On the target's middle with something else in the way for half a second (long enough for
+// someone walking past), a player goes round it: to a spot at most this far to walk.
+constexpr int hidden_frames = 30;
+constexpr float most_round_walk = 3;
+// Either walk ends within a step of its spot.
 constexpr float stance_reach = 0.08f;
 
 }  // namespace
@@ -425,10 +429,12 @@ bool sees_from(PhysicsWorld& world, const PlayerControls& p, vec3 eye, const Gam
     return false;
 }
 
-// Where a player who cannot tilt the view far enough stands to see the target: further from it,
-// straight back or a little round it (up to 60 degrees either way), on the walkable mesh, where
-// the lowest view meets it with a hand's breadth to spare either way. The one nearest to walk.
-std::optional<vec3> stance_to_see(PlayerControls& p, const GameObject& target, float lowest_pitch) {
+// Where a player stands to see the target: between `nearest` and `furthest` metres from it (on
+// the ground), on the bearing they stand on or round it by up to `most_round` degrees either way,
+// on the walkable mesh, where the view (tilted no lower than `lowest_pitch`) meets it with a hand's
+// breadth to spare nearer and further. The one nearest to walk.
+std::optional<vec3> stance_to_see(PlayerControls& p, const GameObject& target, float lowest_pitch, float nearest,
+                                  float furthest, int most_round) {
     Scene& scene = *p.scene();
     PhysicsWorld* world = scene.find_service<PhysicsWorld>();
     Navigation& nav = scene.service<Navigation>();
@@ -437,18 +443,18 @@ std::optional<vec3> stance_to_see(PlayerControls& p, const GameObject& target, f
     const vec3 eye_offset = p.eye_position() - body;
     const vec3 aim = aim_point(target);
     const vec2 away(body.x - aim.x, body.z - aim.z);
-    const float from = glm::length(away);
-    const float bearing = from > 0.01f ? std::atan2(away.x, away.y) : (yaw_of(p.eye_forward()) + 180) * pi / 180;
+    const float bearing =
+        glm::length(away) > 0.01f ? std::atan2(away.x, away.y) : (yaw_of(p.eye_forward()) + 180) * pi / 180;
     constexpr float step = 0.05f;
     constexpr int spare_steps = 3;  // seen from this many steps nearer and further too
     std::optional<vec3> best;
     float best_walk = std::numeric_limits<float>::infinity();
-    for (int round = 0; round <= 12; ++round) {
+    for (int round = 0; round <= 2 * most_round / 10; ++round) {
         const int tens = (round + 1) / 2 * (round % 2 ? 1 : -1);  // 0, 1, -1, 2, -2, ...
         const float degrees = float(tens * 10);
         const float b = bearing + degrees * pi / 180;
         int seen = 0;
-        for (float d = from + step; d <= from + most_backing; d += step) {
+        for (float d = nearest; d <= furthest; d += step) {
             const vec3 stand(aim.x + std::sin(b) * d, body.y, aim.z + std::cos(b) * d);
             vec3 on_mesh;
             const bool walkable = nav.sample_position(stand, 0.5f, on_mesh) &&
@@ -458,7 +464,7 @@ std::optional<vec3> stance_to_see(PlayerControls& p, const GameObject& target, f
             const float middle = d - spare_steps * step;
             const vec3 spot(aim.x + std::sin(b) * middle, body.y, aim.z + std::cos(b) * middle);
             const float walk = path_length(body, path_to(scene, body, spot, true));
-            if (walk < best_walk) {
+            if (walk <= most_round_walk && walk < best_walk) {
                 best_walk = walk;
                 best = spot;
             }
@@ -521,8 +527,9 @@ bool look_at(ScriptContext& ctx, std::string& error) {
     }
     const long frames = std::lround(look_budget / ctx.frame_dt);
     float last_pitch = pitch_of(p.eye_forward());
-    int held = 0;  // frames the view has not tilted though the hand tilts it toward the target
-    bool moved = false;
+    int held = 0;    // frames the view has not tilted though the hand tilts it toward the target
+    int hidden = 0;  // frames the view has been on the target's middle with something else in the way
+    int moves = 0;
     for (long n = 0; n <= frames; ++n) {
         if (p.scene_changed()) return true;  // the story moved on
         a = aim();
@@ -537,20 +544,35 @@ bool look_at(ScriptContext& ctx, std::string& error) {
         }
         const float tilt = steps_for(a.pitch, gains.pitch);
         const float pitch_now = pitch_of(p.eye_forward());
-        // Turned to face it, and the view does not tilt the last of the way.
-        const bool stuck = tilt != 0 && std::fabs(a.yaw) < 1.5f && std::fabs(a.pitch) > held_after_degrees &&
-                           std::fabs(pitch_now - last_pitch) < 0.05f;
-        held = stuck ? held + 1 : 0;
+        // Turned to face it and the view at rest: it does not tilt the last of the way, or it is
+        // on the target's middle (or as near as it tilts) and something else meets the ray first.
+        const bool settled = std::fabs(a.yaw) < 1.5f && std::fabs(pitch_now - last_pitch) < 0.05f;
+        const bool at_its_end = settled && tilt != 0 && std::fabs(a.pitch) > 0.5f;
+        const bool too_low_now = at_its_end && std::fabs(a.pitch) > held_after_degrees;
+        held = too_low_now ? held + 1 : 0;
+        const bool in_the_way = settled && !too_low_now && has_shape && met && !is_or_below(met, *target);
+        hidden = in_the_way ? hidden + 1 : 0;
         last_pitch = pitch_now;
-        if (held >= held_frames) {
+        if (held >= held_frames || hidden >= hidden_frames) {
             // The view tilts no further and the target is still beyond its edge (below it, from a
             // handheld's eye close over a bed): a player steps back, or a little round it, to
-            // where the view at its lowest meets it, and looks again.
-            const std::optional<vec3> stance = moved ? std::nullopt : stance_to_see(p, *target, pitch_now);
+            // where the view at its lowest meets it. Something in the way: they go round it to
+            // where nothing is. Then they look again.
+            const bool too_low = held >= held_frames;
+            const vec3 body = p.body_position(), middle = aim_point(*target);
+            const float from = glm::length(vec2(body.x - middle.x, body.z - middle.z));
+            const float reach = p.reach() > 0 ? p.reach() : 3.0f;
+            std::optional<vec3> stance;
+            if (moves < 2)
+                stance = too_low ? stance_to_see(p, *target, pitch_now, from + 0.05f, from + most_backing, 60)
+                                 : stance_to_see(p, *target, at_its_end ? pitch_now : -89, 0.6f, reach - 0.3f, 180);
             if (!stance) {
                 p.release();
-                error = "the view tilts no further toward '" + name + "', and no step back within " +
-                        format_metres(most_backing) + " brings it into view";
+                if (too_low)
+                    error = "the view tilts no further toward '" + name + "', and no step back within " +
+                            format_metres(most_backing) + " brings it into view";
+                else
+                    error = "'" + name + "' is behind '" + met->path() + "' wherever a player stands within reach";
                 return false;
             }
             p.release();
@@ -558,8 +580,8 @@ bool look_at(ScriptContext& ctx, std::string& error) {
                     ctx, p, [stance] { return *stance; }, nullptr, stance_reach, name, error))
                 return false;
             if (p.scene_changed()) return true;
-            moved = true;
-            held = 0;
+            ++moves;
+            held = hidden = 0;
             n = 0;
             last_pitch = pitch_of(p.eye_forward());
             continue;

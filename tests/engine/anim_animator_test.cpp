@@ -177,6 +177,39 @@ TEST(AnimAnimator, ARemovedAnimatorStopsDrivingItsProperties) {
     EXPECT_NEAR(d.daun->transform.local_euler_angles().y, 10.0f, 1e-3f);
 }
 
+// A track's object is looked up the first time a state keys it, not at load: a door hidden at load
+// whose hinge is renamed into place, or made, before it is first shown still swings that hinge.
+// Once found, the hinge is kept, whatever is renamed or added after.
+TEST(AnimAnimator, TracksFindTheirObjectsWhenFirstPlayedAndKeepThem) {
+    test::TestEngine t;
+    Scene* s = t.load_text(R"({"objects": [
+      {"name": "pintu_depan", "active": false, "components": [{"type": "Animator", "controller": "anim_door"}]},
+      {"name": "papan", "parent": "pintu_depan"},
+      {"name": "pintu_belakang", "active": false, "components": [{"type": "Animator", "controller": "anim_door"}]}
+    ]})");
+    ASSERT_NE(s, nullptr);
+    GameObject* front = s->find("pintu_depan");
+    GameObject* back = s->find("pintu_belakang");
+    GameObject* board = s->find("pintu_depan/papan");
+    t.frames(2);
+    board->name = "hinge";
+    GameObject& made = s->create_object("hinge", back);
+    front->set_active(true);
+    back->set_active(true);
+    t.frames(1);
+    for (GameObject* door : {front, back}) door->get_component<Animator>()->set_integer("aksi", 1);
+    t.seconds(1.1);
+    EXPECT_NEAR(board->transform.local_euler_angles().y, 95.0f, 1e-3f);
+    EXPECT_NEAR(made.transform.local_euler_angles().y, 95.0f, 1e-3f);
+
+    board->name = "papan";
+    GameObject& late = s->create_object("hinge", front);
+    front->get_component<Animator>()->set_integer("aksi", 2);
+    t.seconds(1.1);
+    EXPECT_NEAR(board->transform.local_euler_angles().y, 0.0f, 1e-3f);
+    EXPECT_EQ(late.transform.local_euler_angles(), vec3(0));
+}
+
 TEST(AnimController, TheBlackPanelFadesOutHoldsAndFadesBackIn) {
     test::TestEngine t;
     Scene* s = t.load_text(R"({"objects": [

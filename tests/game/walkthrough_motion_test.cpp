@@ -90,6 +90,33 @@ TEST(WalkthroughMotion, LookAtTiltsBackUpFromTheBottomOfTheView) {
     EXPECT_LT(room.scene->find("Camera_HP")->transform.local_euler_angles().x, 360 - 5.0f) << "it looks up now";
 }
 
+// A pillar between the player and a cup within reach: looking at the cup, a player steps round the
+// pillar (not far: the cup is still within reach), and the game's ray meets it.
+TEST(WalkthroughMotion, LookAtStepsRoundWhatIsInTheWay) {
+    auto box = [](const char* name, nlohmann::json position, nlohmann::json scale) {
+        return nlohmann::json{{"name", name},
+                              {"position", position},
+                              {"scale", scale},
+                              {"components",
+                               {{{"type", "MeshRenderer"}, {"shape", "box"}}, {{"type", "BoxCollider"}}}}};
+    };
+    for (DeviceClass device : both) {
+        nlohmann::json room = nlohmann::json::parse(room_with_wall());
+        room["objects"].push_back(box("gelas", {0, 1.0, 2.4}, {0.2, 0.3, 0.2}));
+        room["objects"].push_back(box("tiang", {0, 1.5, 1.3}, {0.6, 3, 0.6}));
+        test::TestEngine t({}, device);
+        Scene* scene = t.load_text(room.dump(), "player_room");
+        ASSERT_TRUE(scene);
+        t.seconds(1);
+        const ScriptRun r = run(t.engine, "look at gelas\n");
+        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const vec3 at =
+            scene->find(device == DeviceClass::Desktop ? "PlayerGame_PC" : "PlayerGame_HP")->transform.position();
+        EXPECT_GT(std::fabs(at.x), 0.3f) << device_name(device) << ": stepped aside";
+        EXPECT_LT(glm::length(vec2(at.x, at.z - 2.4f)), 3.0f) << device_name(device) << ": within reach";
+    }
+}
+
 TEST(WalkthroughMotion, WalkToGoesRoundAWall) {
     for (DeviceClass device : both) {
         Room room(device);
