@@ -12,6 +12,8 @@ Rigidbody* Collider::attached_rigidbody() const {
     return nullptr;
 }
 
+void Collider::prepare() { scene().service<PhysicsWorld>().make_room_for(*this); }
+
 void Collider::awake() { world_ = &scene().service<PhysicsWorld>(); }
 
 void Collider::on_enable() { world_->add_collider(*this); }

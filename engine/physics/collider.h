@@ -32,6 +32,7 @@ public:
     virtual float world_volume() const = 0;
 
     // Shape fields may change at any time: the world rebuilds the shape before its next step.
+    void prepare() override;
     void awake() override;
     void on_enable() override;
     void on_disable() override;

@@ -77,6 +77,7 @@ bool cast_point_at_segment(vec2 origin, vec2 dir, float max_distance, vec2 a, ve
     return found;
 }
 
+void Collider2D::prepare() { scene().service<Physics2D>().make_room_for_one(); }
 void Collider2D::awake() { world_ = &scene().service<Physics2D>(); }
 void Collider2D::on_enable() { world_->add(*this); }
 void Collider2D::on_disable() { world_->remove(*this); }

@@ -22,6 +22,7 @@ public:
     // shape, within max_distance; 0 when it touches at the start.
     virtual bool cast_circle(vec2 origin, float radius, vec2 direction, float max_distance, float& distance) const = 0;
 
+    void prepare() override;
     void awake() override;
     void on_enable() override;
     void on_disable() override;
@@ -71,11 +72,15 @@ public:
     std::vector<Collider2D*> overlap_circle_all(vec2 center, float radius,
                                                 LayerMask mask = LayerMask::default_raycast()) const;
 
+    // Room for one more collider, made when a collider's scene begins: switching it on later in
+    // the story then costs no allocation.
+    void make_room_for_one() { colliders_.reserve(++expected_); }
     void add(Collider2D& c);
     void remove(Collider2D& c);
 
 private:
     std::vector<Collider2D*> colliders_;
+    std::size_t expected_ = 0;
 };
 
 // The distance along a unit direction at which a moving point first comes within `reach` of a

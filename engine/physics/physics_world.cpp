@@ -295,6 +295,11 @@ struct PhysicsWorld::Impl {
     std::uint64_t next_serial = 1;
     std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> colliders;  // by serial: the order they came
     std::unordered_map<const Collider*, ColliderEntry*> by_collider;
+    // Entries in their map nodes, kept for colliders still to come or switched off, so that one
+    // switched on in the middle of a chapter allocates nothing; their pose lists keep pose_room.
+    std::vector<std::map<std::uint64_t, std::unique_ptr<ColliderEntry>>::node_type> spare_entries;
+    std::vector<std::unordered_map<const Collider*, ColliderEntry*>::node_type> spare_index;
+    std::size_t pose_room = 0;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::vector<WheelCollider*> wheels;
     bool structure_dirty = true;
@@ -585,6 +590,7 @@ struct PhysicsWorld::Impl {
     void create_body(Rigidbody& rb) {
         auto b = std::make_unique<BodyEntry>();
         b->rb = &rb;
+        b->parts.reserve(16);  // room for its colliders, made as the body comes
         b->compound = std::make_unique<btCompoundShape>();
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, b->compound.get());
         b->body = std::make_unique<btRigidBody>(info);
@@ -629,7 +635,9 @@ struct PhysicsWorld::Impl {
             for (auto& [serial, e] : colliders)
                 if (e->body == b->rb && !e->collider->is_trigger) parts.push_back(e.get());
             if (parts != b->parts) {
-                b->parts.swap(parts);
+                // Copied, not swapped: each list keeps its own room, so a body gaining a part in the
+                // middle of a chapter does not take a smaller list from another.
+                b->parts.assign(parts.begin(), parts.end());
                 b->dirty = true;
             }
         }
@@ -1158,28 +1166,68 @@ void PhysicsWorld::fixed_step(float dt) {
 
 // --- registration ---
 
+namespace {
+
+// The floats a collider's pose inputs take: a head, a capsule's axis, ten for each object up its chain.
+std::size_t pose_inputs_size(const Collider& c) {
+    std::size_t n = 8;
+    for (const GameObject* o = &c.game_object(); o; o = o->parent()) n += 10;
+    return n;
+}
+
+}  // namespace
+
+void PhysicsWorld::make_room_for(const Collider& c) {
+    Impl& w = *impl_;
+    // A spare entry, kept in its map nodes with its room for the pose inputs.
+    auto entry = w.colliders.extract(w.colliders.emplace(0, std::make_unique<ColliderEntry>()).first);
+    auto index = w.by_collider.extract(w.by_collider.emplace(nullptr, nullptr).first);
+    w.pose_room = std::max(w.pose_room, pose_inputs_size(c));
+    entry.mapped()->pose_inputs.reserve(w.pose_room);
+    w.spare_entries.push_back(std::move(entry));
+    w.spare_index.push_back(std::move(index));
+}
+
 void PhysicsWorld::add_collider(Collider& c) {
-    if (impl_->by_collider.count(&c)) return;
-    auto e = std::make_unique<ColliderEntry>();
+    Impl& w = *impl_;
+    if (w.by_collider.count(&c)) return;
+    if (w.spare_entries.empty()) make_room_for(c);
+    auto entry = std::move(w.spare_entries.back());
+    w.spare_entries.pop_back();
+    auto index = std::move(w.spare_index.back());
+    w.spare_index.pop_back();
+    ColliderEntry* e = entry.mapped().get();
     e->collider = &c;
     e->kind = kind_of(c);
-    e->serial = impl_->next_serial++;
-    impl_->by_collider[&c] = e.get();
-    impl_->colliders.emplace(e->serial, std::move(e));
-    impl_->structure_dirty = true;
+    e->serial = w.next_serial++;
+    if (e->pose_inputs.capacity() < pose_inputs_size(c)) e->pose_inputs.reserve(pose_inputs_size(c));
+    entry.key() = e->serial;
+    index.key() = &c;
+    index.mapped() = e;
+    w.by_collider.insert(std::move(index));
+    w.colliders.insert(std::move(entry));
+    w.structure_dirty = true;
 }
 
 void PhysicsWorld::remove_collider(Collider& c) {
-    auto it = impl_->by_collider.find(&c);
-    if (it == impl_->by_collider.end()) return;
+    Impl& w = *impl_;
+    auto it = w.by_collider.find(&c);
+    if (it == w.by_collider.end()) return;
     ColliderEntry* e = it->second;
-    impl_->detach_part(*e);
-    impl_->remove_object(*e);
-    impl_->forget_pairs_of(e);
-    impl_->by_collider.erase(it);
-    impl_->colliders.erase(e->serial);
-    impl_->structure_dirty = true;
-    impl_->wake_all_bodies();
+    w.detach_part(*e);
+    w.remove_object(*e);
+    w.forget_pairs_of(e);
+    auto index = w.by_collider.extract(it);
+    auto entry = w.colliders.extract(e->serial);
+    // The entry is kept for the next collider switched on, as new but for its lists' room.
+    std::vector<float> inputs = std::move(e->pose_inputs);
+    inputs.clear();
+    *e = ColliderEntry{};
+    e->pose_inputs = std::move(inputs);
+    w.spare_entries.push_back(std::move(entry));
+    w.spare_index.push_back(std::move(index));
+    w.structure_dirty = true;
+    w.wake_all_bodies();
 }
 
 void PhysicsWorld::add_body(Rigidbody& rb) {

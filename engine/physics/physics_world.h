@@ -65,6 +65,9 @@ public:
     void fixed_step(float dt) override;
 
     // --- used by the physics components ---
+    // Room for `c`'s entry, made when its scene begins: colliders the story switches on later (the
+    // axe, the legs, props shown at a moment) then cost no allocation when they come.
+    void make_room_for(const Collider& c);
     void add_collider(Collider& c);
     void remove_collider(Collider& c);
     void add_body(Rigidbody& b);

@@ -136,6 +136,41 @@ TEST_F(Raycast, FollowsCollidersThatMoveTurnScaleOrSwitchOff) {
     EXPECT_EQ(hit.game_object->name, "mesh");
 }
 
+// A collider switched off leaves its place to the next one switched on: that one is seen where it
+// stands, under its own name, and follows its own parent, never the old one's pose.
+TEST_F(Raycast, ACollidersPlaceLeftBehindServesTheNextAsNew) {
+    load(R"([
+        {"name": "pintu", "position": [0, 0, 2], "components": [{"type": "BoxCollider"}]},
+        {"name": "rak", "position": [0, 0, 5]},
+        {"name": "kotak", "parent": "rak", "active": false, "position": [0, 0, 1],
+         "components": [{"type": "SphereCollider", "radius": 0.5}]}
+    ])");
+    RaycastHit hit;
+    ASSERT_TRUE(cast(hit, 10));
+    EXPECT_EQ(hit.game_object->name, "pintu");
+
+    object("pintu").set_active(false);
+    object("kotak").set_active(true);
+    ASSERT_TRUE(cast(hit, 10));
+    EXPECT_EQ(hit.game_object->name, "kotak");
+    EXPECT_EQ(hit.collider, object("kotak").get_component<SphereCollider>());
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+
+    object("rak").transform.local_position = vec3(0, 0, 3);  // the shelf moves the box with it
+    frames(1);
+    ASSERT_TRUE(cast(hit, 10));
+    EXPECT_EQ(hit.game_object->name, "kotak");
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+
+    object("kotak").set_active(false);
+    object("pintu").set_active(true);  // back again, where it stood
+    ASSERT_TRUE(cast(hit, 10));
+    EXPECT_EQ(hit.game_object->name, "pintu");
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+    object("pintu").set_active(false);
+    EXPECT_FALSE(cast(hit, 10));
+}
+
 TEST_F(Raycast, AHitOnABodyNamesThePartThatWasHit) {
     load(R"([
         {"name": "cart", "position": [0, 0, 3], "components": [{"type": "Rigidbody", "is_kinematic": true}]},
