@@ -8,6 +8,10 @@ namespace vid {
 // The player's volumes: master times music for the music, master times effects for the rest.
 float AudioSource::mix_gain() const { return Engine::exists() ? engine().settings().gain(music) : 1.0f; }
 
+// Room for a few one-shots at once from load on: the first click or sting of a source in the
+// middle of the story does not grow its list.
+void AudioSource::prepare() { one_shots_.reserve(8); }
+
 void AudioSource::awake() { scene().service<AudioSystem>().add(*this); }
 
 void AudioSource::on_enable() {

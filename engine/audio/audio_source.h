@@ -35,6 +35,7 @@ public:
     // Script and scene bindings: play the clip once without naming it.
     void play_clip_once() { play_once(clip); }
 
+    void prepare() override;
     void awake() override;
     void on_enable() override;
     void on_disable() override;
@@ -55,7 +56,8 @@ private:
 // Keeps the scene's sources in step with their settings and advances the backend once a frame.
 class AudioSystem : public SceneService {
 public:
-    explicit AudioSystem(Scene&) {}
+    // Room for every source of the scene as loaded: one waking later does not grow the list.
+    explicit AudioSystem(Scene& scene) { sources_.reserve(scene.find_components<AudioSource>().size()); }
     void add(AudioSource& s) { sources_.push_back(&s); }
     void remove(AudioSource& s) { std::erase(sources_, &s); }
     void after_late_update() override;

@@ -10,6 +10,8 @@ namespace vid {
 
 class HeadlessAudioBackend : public AudioBackend {
 public:
+    // Room for more voices than a scene sounds at once: a new one-shot does not grow the list.
+    HeadlessAudioBackend() { voices_.reserve(256); }
     VoiceId create_voice() override;
     void destroy_voice(VoiceId voice) override;
     void play(VoiceId voice, const AudioClip& clip, double position) override;

@@ -100,8 +100,9 @@ void Event::invoke(const Json& value) const {
         if (!b.target || !b.op) continue;
         std::string error;
         bool ok;
-        if (b.has_argument) {
-            ok = b.op->call(*b.target, std::span<const Json>(&b.argument, 1), SceneResolver(b.target->scene()), error);
+        if (b.has_argument && b.argument) {
+            ok = b.op->call(*b.target, std::span<const Json>(b.argument.get(), 1), SceneResolver(b.target->scene()),
+                            error);
         } else if (b.op->params.size() == 1 && !value.is_null()) {
             ok = b.op->call(*b.target, std::span<const Json>(&value, 1), SceneResolver(b.target->scene()), error);
         } else {

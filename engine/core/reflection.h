@@ -200,7 +200,9 @@ struct EventBinding {
     Component* target = nullptr;
     const OpInfo* op = nullptr;
     bool has_argument = false;
-    Json argument;
+    // Read once with the scene and shared, never changed: an event copies its bindings at every
+    // press (see Event::invoke), and a copied text argument would be a new string each time.
+    std::shared_ptr<const Json> argument;
 };
 
 struct Event {

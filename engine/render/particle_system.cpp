@@ -34,15 +34,22 @@ float ParticleSystem::random01() {
     return float(random_state_ >> 8) / float(1u << 24);
 }
 
+void ParticleSystem::keep_room_for_cloud() {
+    constexpr int reserved_at_most = 4096;
+    const auto room = std::size_t(std::clamp(max_particles, 0, reserved_at_most));
+    if (particles_.capacity() < room) particles_.reserve(room);
+}
+
+// At load: the first burst in the middle of the story (a splash, dust) allocates nothing.
+void ParticleSystem::prepare() { keep_room_for_cloud(); }
+
 void ParticleSystem::emit(int n) {
     const vec3 origin = transform().position();
     const quat facing = transform().rotation();
     const float cone = glm::radians(std::clamp(spread, 0.0f, 180.0f));
-    // Room for the whole cloud at the first burst, so a playing system does not grow its list as
-    // it fills (a huge limit set in a scene gets room as it goes).
-    constexpr int reserved_at_most = 4096;
-    if (n > 0 && particles_.capacity() < std::size_t(std::clamp(max_particles, 0, reserved_at_most)))
-        particles_.reserve(std::size_t(std::clamp(max_particles, 0, reserved_at_most)));
+    // Room for the whole cloud (made at load), so a playing system does not grow its list as it
+    // fills (a huge limit set in a scene, or one raised later, gets room as it goes).
+    if (n > 0) keep_room_for_cloud();
     for (int i = 0; i < n && int(particles_.size()) < max_particles; ++i) {
         // Uniform over the cone's cap: cos(theta) uniform between cos(cone) and 1.
         const float cos_t = 1 - random01() * (1 - std::cos(cone));

@@ -44,11 +44,13 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     Color color_at(const Particle& p) const;
 
+    void prepare() override;
     void awake() override;
     void update() override;
 
 private:
     void emit(int n);
+    void keep_room_for_cloud();
     float random01();
 
     std::vector<Particle> particles_;

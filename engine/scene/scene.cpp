@@ -229,8 +229,11 @@ void Scene::destroy_now(GameObject& object) {
 }
 
 void Scene::end_of_frame() {
+    // The lists swap with kept ones, so each keeps its room: something destroyed in the middle of
+    // the story does not grow a list anew.
     while (!doomed_components_.empty() || !doomed_objects_.empty()) {
-        auto components = std::move(doomed_components_);
+        std::vector<Component*>& components = dying_components_;
+        components.swap(doomed_components_);
         doomed_components_.clear();
         for (Component* c : components) {
             // It may be gone already: with its object, or doomed again while it shut down.
@@ -239,7 +242,9 @@ void Scene::end_of_frame() {
             shut_down(*c);
             std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        auto objects = std::move(doomed_objects_);
+        components.clear();
+        std::vector<GameObject*>& objects = dying_objects_;
+        objects.swap(doomed_objects_);
         doomed_objects_.clear();
         for (GameObject* o : objects) {
             // An object may already have gone with its parent.
@@ -247,6 +252,7 @@ void Scene::end_of_frame() {
                                            [&](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
             if (alive) destroy_now(*o);
         }
+        objects.clear();
     }
 }
 

@@ -147,6 +147,8 @@ private:
     std::vector<Component*> pending_start_;
     std::vector<GameObject*> doomed_objects_;
     std::vector<Component*> doomed_components_;
+    std::vector<GameObject*> dying_objects_;  // end_of_frame's own lists, kept with their room
+    std::vector<Component*> dying_components_;
     Scheduler scheduler_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services_;
 };

@@ -434,7 +434,7 @@ private:
                                 "\": name the \"component\"");
         }
 
-        EventBinding binding{comp, op, false, Json()};
+        EventBinding binding{comp, op, false, nullptr};
         if (e.contains("argument")) {
             if (op->params.size() != 1)
                 return fail(src, p + "/argument",
@@ -442,7 +442,7 @@ private:
             if (!op->param_checks[0](e["argument"], resolver, why))
                 return fail(src, p + "/argument", "argument: " + why);
             binding.has_argument = true;
-            binding.argument = e["argument"];
+            binding.argument = std::make_shared<const Json>(e["argument"]);
         } else if (op->params.size() > 1) {
             return fail(src, p + "/operation", op_name + " takes " + std::to_string(op->params.size()) + " arguments");
         }

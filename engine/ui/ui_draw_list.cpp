@@ -40,6 +40,7 @@ void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor
     static thread_local std::vector<const Canvas*> kept;
     std::vector<const Canvas*> canvases = std::exchange(kept, {});
     canvases.clear();
+    canvases.reserve(16);  // more canvases than a scene shows at once: one shown later does not grow it
     for (const Component* c : scene.components()) {
         const auto* canvas = dynamic_cast<const Canvas*>(c);
         // A canvas inside another is laid out as part of it.

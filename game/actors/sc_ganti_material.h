@@ -16,6 +16,8 @@ public:
     std::vector<Material*> mat_pengganti;  // the replacements, by entry
     std::vector<Material*> mats;
 
+    void prepare() override;
+
     void ganti_mat_kantong_3(int id);
     void ganti_mat_kaki_hijau();
     void ganti_mat_piring_soto(int id);

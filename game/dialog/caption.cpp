@@ -6,8 +6,9 @@
 
 namespace vid {
 
-std::string ui_table_text(sc_isi_dialog_terjemahan_lain* table, int id) {
-    if (!table) return {};
+const std::string& ui_table_text(sc_isi_dialog_terjemahan_lain* table, int id) {
+    static const std::string none;
+    if (!table) return none;
     table->isi_terjemahan_perintilan(id);
     return table->string_terjemahan_perintilan;
 }
@@ -24,15 +25,15 @@ const std::string_view* own_caption(const OwnWords& own) {
     return &own[std::size_t(language)];
 }
 
-std::string localised_caption(sc_isi_dialog_terjemahan_lain* table, int id) {
-    std::string text = ui_table_text(table, id);
-    if (const std::string* own = own_caption(id)) text = *own;
+const std::string& localised_caption(sc_isi_dialog_terjemahan_lain* table, int id) {
+    const std::string& text = ui_table_text(table, id);
+    if (const std::string* own = own_caption(id)) return *own;
     return text;
 }
 
 std::string localised_caption(sc_isi_dialog_terjemahan_lain* table, int id, const OwnWords& own) {
     std::string text = ui_table_text(table, id);
-    if (const std::string_view* words = own_caption(own)) text = std::string(*words);
+    if (const std::string_view* words = own_caption(own)) text.assign(*words);
     return text;
 }
 
@@ -46,7 +47,7 @@ void set_caption(Text* label, sc_isi_dialog_terjemahan_lain* table, int id) {
 void set_caption(Text* label, sc_isi_dialog_terjemahan_lain* table, int id, const OwnWords& own) {
     if (!label) return;
     if (table) label->text = ui_table_text(table, id);
-    if (const std::string_view* words = own_caption(own)) label->text = std::string(*words);
+    if (const std::string_view* words = own_caption(own)) label->text.assign(*words);
 }
 
 }  // namespace vid

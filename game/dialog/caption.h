@@ -19,15 +19,16 @@ class sc_isi_dialog_terjemahan_lain;
 // The caller's own words for languages 0, 1, 2 and 3.
 using OwnWords = std::array<std::string_view, 4>;
 
-// First pass only: what the UI text table gives; empty without a table.
-std::string ui_table_text(sc_isi_dialog_terjemahan_lain* table, int id);
+// First pass only: what the UI text table gives; empty without a table. The table's own string,
+// good until its next look-up: copy it where it must stay.
+const std::string& ui_table_text(sc_isi_dialog_terjemahan_lain* table, int id);
 // Second pass only: the text files' caller text of `id` for the player's language, or null.
 const std::string* own_caption(int id);
 // The words given for the player's language when it is 0 to 3, or null.
 const std::string_view* own_caption(const OwnWords& own);
 
-// Both passes.
-std::string localised_caption(sc_isi_dialog_terjemahan_lain* table, int id);
+// Both passes (the first one's result is the table's string, as above).
+const std::string& localised_caption(sc_isi_dialog_terjemahan_lain* table, int id);
 std::string localised_caption(sc_isi_dialog_terjemahan_lain* table, int id, const OwnWords& own);
 
 // Both passes onto a label; a missing label is ignored, and without a table the label keeps its

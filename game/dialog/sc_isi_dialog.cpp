@@ -4,6 +4,7 @@
 #include "engine/core/reflection.h"
 #include "game/dialog/line_staging.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "game/dialog/text_room.h"
 #include "game/dialog/text_tables.h"
 #include "game/flow/sc_script_utama.h"
 
@@ -36,6 +37,11 @@ bool stage_line(sc_isi_dialog& d, sc_script_utama& u, int id, int line) {
 }
 
 }  // namespace
+
+void sc_isi_dialog::prepare() {
+    keep_room(nama_orang, speaker_room);
+    keep_room(dialognya, longest_dialog_line());
+}
 
 Sequence sc_isi_dialog::isi_dialog() {
     if (auto* i = img_crosshair) i->sprite = sp_crosshair_transparan;

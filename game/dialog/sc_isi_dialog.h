@@ -25,6 +25,8 @@ public:
     bool akhir_dialog = false;
     bool sekali_t = false;  // the scream of conversation 20's first line plays once per scene
 
+    void prepare() override;
+
     Image* img_crosshair = nullptr;
     Sprite* sp_crosshair = nullptr;
     Sprite* sp_crosshair_transparan = nullptr;

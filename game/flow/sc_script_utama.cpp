@@ -12,6 +12,7 @@
 #include "game/actors/sc_gerakan_the_davide_voda.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "game/dialog/text_room.h"
 #include "game/flow/music_fade.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_setting_utama_adegan.h"
@@ -29,6 +30,16 @@
 #include "game/vehicle/RVK_Drivetrain.h"
 
 namespace vid {
+
+// The conversation's labels and the task line keep room for the longest text they show, so a
+// longer line than any before does not grow them in the middle of the story.
+void sc_script_utama::prepare() {
+    const std::size_t line = longest_dialog_line();
+    keep_room(textToWrite, line);
+    if (Text* t = Text_dialognya) keep_room(t->text, line);
+    if (Text* t = Text_nama_orang) keep_room(t->text, speaker_room);
+    if (Text* t = Text_task) keep_room(t->text, longest_ui_text());
+}
 
 void sc_script_utama::start() {
     store().set_int("lg_butuh_cursor", 0);

@@ -183,6 +183,7 @@ public:
     bool menuju7 = false;
     int randm = 0;
 
+    void prepare() override;
     void start() override;
     void update() override;
     void fixed_update() override;
@@ -252,7 +253,7 @@ public:
     void play_clip_once(AudioSource* source, int index);
     // A UI text by the caller convention: the table's entry, then the caller's own text for
     // languages 0 to 3.
-    std::string ui_text(int id);
+    const std::string& ui_text(int id);  // good until the next UI text is looked up
     // Shows a task the localised way: the table's text first, then the caller's own text.
     void show_task(int id);
     void movement_on();

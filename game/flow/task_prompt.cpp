@@ -30,7 +30,7 @@ Sequence sc_script_utama::proses_ganti_tasknya() {
     if (auto* a = pop_in(tasknya)) a->set_integer("aksi", 1);
 }
 
-std::string sc_script_utama::ui_text(int id) { return localised_caption(sc_Isi_Dialog_Terjemahan_Lain, id); }
+const std::string& sc_script_utama::ui_text(int id) { return localised_caption(sc_Isi_Dialog_Terjemahan_Lain, id); }
 
 void sc_script_utama::show_task(int id) {
     muncul_atau_tidak_task(1, 1, ui_table_text(sc_Isi_Dialog_Terjemahan_Lain, id));

@@ -1,5 +1,7 @@
 #include "game/interaction/sc_raycast.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/physics/physics_world.h"
@@ -11,6 +13,7 @@
 #include "game/actors/sc_gerakan_the_davide_voda.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "game/dialog/text_room.h"
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/scene_names.h"
 #include "game/player/character_control.h"
@@ -47,6 +50,17 @@ void show_prompt_for_device(Text* label) {
 
 // The rig prefab cannot point at the scene's director and dialog; a scene that leaves those
 // links empty gets the scene's own.
+// The name of what the player looks at and its two labels keep room for the longest name in the
+// scene and the longest prompt: looking at something new in the middle of the story allocates
+// nothing.
+void sc_raycast::prepare() {
+    std::size_t longest = 0;
+    for (const auto& o : scene().objects()) longest = std::max(longest, o->name.size());
+    keep_room(nama_interact, longest);
+    with(nama_interaksinya, [&](Text& t) { keep_room(t.text, longest); });
+    with(text_e_to_intract, [&](Text& t) { keep_room(t.text, longest_ui_text() + 8); });
+}
+
 void sc_raycast::awake() {
     const Scene& s = scene();
     if (!sc_Script_Utama) sc_Script_Utama = s.find_component<sc_script_utama>();

@@ -95,6 +95,7 @@ public:
     FirstPersonController* personController = nullptr;
     Animator* anim_cc_panel_hitam = nullptr;
 
+    void prepare() override;
     void awake() override;
     void start() override;
     void update() override;

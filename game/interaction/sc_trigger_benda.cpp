@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
@@ -67,6 +68,13 @@ void sc_trigger_benda::on_trigger_enter(Collider& other) {
 // Before the frame's sequences and animation run: the poses the physics steps see.
 void sc_trigger_benda::update() { sweep_blade(); }
 
+// Room for the strike's lists at load: the first blow in the middle of the chapter allocates nothing.
+void sc_trigger_benda::prepare() {
+    met_.reserve(2);
+    hit_now_.reserve(2);
+    overlapping_.reserve(128);  // the blade meets the bed, the body and its parts at once
+}
+
 void sc_trigger_benda::on_disable() {
     swept_ = false;
     met_.clear();
@@ -94,7 +102,9 @@ void sc_trigger_benda::sweep_blade() {
         const float turned = glm::degrees(glm::angle(glm::normalize(glm::inverse(last_rotation_) * rotation))) / 4.0f;
         steps = std::clamp(int(std::ceil(std::max(moved, turned))), 1, 32);
     }
-    std::vector<GameObject*> legs;
+    // Moved out while the hits are told: a hit's steps may come back here.
+    std::vector<GameObject*> legs = std::move(hit_now_);
+    legs.clear();
     for (int i = 1; i <= steps; ++i) {
         const float f = float(i) / float(steps);
         const vec3 c = swept_ ? glm::mix(last_center_, center, f) : center;
@@ -112,6 +122,8 @@ void sc_trigger_benda::sweep_blade() {
     last_center_ = center;
     last_rotation_ = rotation;
     for (GameObject* o : legs) meet_leg(*o);
+    legs.clear();
+    hit_now_ = std::move(legs);
 }
 
 void sc_trigger_benda::meet_leg(GameObject& o) {

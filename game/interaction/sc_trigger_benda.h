@@ -34,6 +34,7 @@ public:
     bool skip = false;  // set by the execution's skip: the ending then starts no scenario
     int id_jml_ketawa = 0;
 
+    void prepare() override;
     void start() override;
     void update() override;
     void on_disable() override;
@@ -54,6 +55,7 @@ private:
     quat last_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::vector<GameObject*> met_;
     std::vector<Collider*> overlapping_;  // what one step of the sweep touches (kept between frames)
+    std::vector<GameObject*> hit_now_;    // the legs first met in this frame's sweep (kept between frames)
 };
 
 }  // namespace vid

@@ -5,6 +5,7 @@
 #include "engine/core/reflection.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "game/dialog/text_room.h"
 #include "game/dialog/text_tables.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
@@ -28,6 +29,15 @@ const std::string& rant_phrase(int step) {
 float rant_magnitude(int step) { return step == 7 ? 10.0f : float(step); }
 
 }  // namespace
+
+// The reply keeps room for the whole rant and the typed letters, so typing it in the middle of
+// the chapter allocates nothing.
+void sc_ScrollViewLimiter::prepare() {
+    std::size_t room = 16;
+    for (int step = 0; step <= 7; ++step) room += rant_phrase(step).size();
+    keep_room(katanya, room);
+    with(Text_input_text, [&](Text& t) { keep_room(t.text, room); });
+}
 
 void sc_ScrollViewLimiter::start() {
     id_penambahan_kata = 0;

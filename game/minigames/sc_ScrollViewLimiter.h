@@ -53,6 +53,7 @@ public:
     float originalPosition_z = 0;
     float elapsedTime = 0;
 
+    void prepare() override;
     void start() override;
     void update() override;
 

@@ -1,9 +1,12 @@
 #include "game/minigames/sc_soal_matematika.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "game/dialog/text_room.h"
 #include "game/dialog/text_tables.h"
 #include "game/flow/progress.h"
 #include "game/flow/sc_script_utama.h"
@@ -15,6 +18,22 @@ Text* sc_soal_matematika::question_label(int k) const {
                                           text_button_soal4, text_button_soal5, text_button_soal6, text_button_soal7,
                                           text_button_soal8, text_button_soal9, text_button_soal10};
     return k >= 1 && k <= 10 ? labels[std::size_t(k)] : nullptr;
+}
+
+// The sheet's labels keep room for the longest question with its longest answer, in any language:
+// choosing an answer in the middle of the quiz allocates nothing.
+void sc_soal_matematika::prepare() {
+    std::size_t room = 0;
+    for (int language = 0; language < language_count; ++language)
+        if (const QuizSheet* sheet = text_tables().quiz(language)) {
+            room = std::max(room, sheet->instruction.size());
+            for (const QuizQuestion& q : sheet->questions)
+                for (const std::string& option : q.options)
+                    room = std::max(room, q.question.size() + 1 + option.size());
+        }
+    for (int k = 1; k <= 10; ++k) with(question_label(k), [&](Text& t) { keep_room(t.text, room); });
+    for (Text* t : {Text_soalnya, Text_button_pilihan_A, Text_button_pilihan_B, Text_button_pilihan_C})
+        with(t, [&](Text& label) { keep_room(label.text, room); });
 }
 
 void sc_soal_matematika::start() {
@@ -52,7 +71,7 @@ void sc_soal_matematika::fungsi_tombol_pilihan(int id) {
         const auto k = std::size_t(no_soal);
         const std::string& option = id == 1 ? jawaban_A[k] : id == 2 ? jawaban_B[k] : jawaban_C[k];
         // Rebuilt from the question each time, so a second choice replaces the first.
-        with(question_label(no_soal), [&](Text& t) { t.text = soalnya[k] + " " + option; });
+        with(question_label(no_soal), [&](Text& t) { t.text.assign(soalnya[k]).append(" ").append(option); });
     }
     with(sc_Script_Utama, [](sc_script_utama& d) { d.play_clip_once(d.audioSource_singkat, 21); });
     cek_sudah_diisi_semua();

@@ -40,6 +40,7 @@ public:
     std::array<std::string, 11> soalnya, jawaban_A, jawaban_B, jawaban_C;
     int no_soal = 0;
 
+    void prepare() override;
     void start() override;
 
     void fungsi_tombol_soal(int id);

@@ -21,18 +21,32 @@ void colour_target(GameObject* circle, bool next) {
 
 void remove_target_collider(GameObject* circle) {
     if (!circle) return;
-    // Switched off at once, so a second pass in the same frame misses it too; gone at the frame's end.
+    // Switched off at once, so a second pass in the same frame misses it too.
     for (const auto& c : circle->components())
-        if (auto* collider = dynamic_cast<CircleCollider2D*>(c.get()); collider && !circle->destroyed()) {
-            collider->set_enabled(false);
-            circle->scene().destroy(*collider);
-        }
+        if (auto* collider = dynamic_cast<CircleCollider2D*>(c.get())) collider->set_enabled(false);
 }
 
 void renew_target_collider(GameObject* circle) {
-    if (!circle) return;
+    if (!circle || circle->destroyed()) return;
     remove_target_collider(circle);
-    if (auto* fresh = circle->add_component<CircleCollider2D>()) fresh->radius = target_radius;
+    // The switched-off collider comes back as a new one would (the defaults and the game's radius,
+    // and last in the order colliders were switched on), so a stitch in the middle of the chapter
+    // does not make and destroy components. Any further circle collider on the hole goes.
+    static const CircleCollider2D fresh;
+    CircleCollider2D* kept = nullptr;
+    for (const auto& c : circle->components())
+        if (auto* collider = dynamic_cast<CircleCollider2D*>(c.get())) {
+            if (kept)
+                circle->scene().destroy(*collider);
+            else
+                kept = collider;
+        }
+    if (!kept) kept = circle->add_component<CircleCollider2D>();
+    if (!kept) return;
+    kept->offset = fresh.offset;
+    kept->is_trigger = fresh.is_trigger;
+    kept->radius = target_radius;
+    kept->set_enabled(true);
 }
 
 void reset_targets(const std::vector<GameObject*>& targets) {

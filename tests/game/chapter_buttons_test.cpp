@@ -13,7 +13,9 @@ namespace vid {
 namespace {
 
 bool same(const EventBinding& a, const EventBinding& b) {
-    return a.target == b.target && a.op == b.op && a.has_argument == b.has_argument && a.argument == b.argument;
+    const Json none;
+    return a.target == b.target && a.op == b.op && a.has_argument == b.has_argument &&
+           (a.argument ? *a.argument : none) == (b.argument ? *b.argument : none);
 }
 
 // "widget.event -> operation" for each binding that repeats an earlier one of the same event.
