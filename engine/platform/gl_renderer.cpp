@@ -1,6 +1,7 @@
 #include "engine/platform/gl_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <glm/gtc/matrix_access.hpp>
@@ -345,19 +346,21 @@ void GlRenderer::draw_items(const std::vector<DrawItem>& items, bool blend) {
     Surface* in_use = nullptr;
     const std::array<vec4, 6> planes = frustum_planes(view_.projection * view_.view);
     std::string error;
-    const std::size_t lamps = std::min(view_.point_lights.size(), FrameView::max_point_lights);
     for (const DrawItem& item : items) {
         if (!in_view(planes, item)) continue;
         const GlTexture* tex = item.texture ? &textures_->get("textures", *item.texture) : nullptr;
         const bool textured = tex && tex->id;
         const bool eye = item.material->shader == "eye";
-        Surface* s = surface(item.lit, textured, eye, item.lit ? lamps : 0, error);
+        // Lit by the lamps that reach it: the others would add nothing to any of its pixels.
+        const std::uint32_t lamps = item.lit ? lamps_reaching(item, view_.point_lights) : 0;
+        Surface* s = surface(item.lit, textured, eye, std::size_t(std::popcount(lamps)), error);
         if (!s) continue;  // logged when it failed to build
         if (s != in_use) {
             in_use = s;
             s->program.use();
             if (s->frame != frame_) begin_surface(*s);
         }
+        if (lamps != s->lamps) set_lamps(*s, lamps);
         if (item.shape != bound) {
             bound = item.shape;
             glBindVertexArray(meshes_[std::size_t(bound)].vao);
@@ -406,6 +409,8 @@ GlRenderer::Surface* GlRenderer::surface(bool lit, bool textured, bool eye, std:
     slot->normal_matrix = p.uniform("u_normal_matrix");
     slot->color = p.uniform("u_color");
     slot->eyelid = p.uniform("u_eyelid");
+    slot->point_position_range = p.uniform("u_point_position_range");
+    slot->point_color = p.uniform("u_point_color");
     p.use();
     p.set("u_texture", 0);
     return slot.get();
@@ -424,17 +429,25 @@ void GlRenderer::begin_surface(Surface& s) {
     p.set("u_sun_color", view_.has_sun ? view_.sun.color : vec3(0));
     p.set("u_screen_scale", screen_scale_);
     p.set("u_vignette", vignette_);
-    const std::size_t n = std::min(view_.point_lights.size(), FrameView::max_point_lights);
+    s.lamps = 0;
+}
+
+// The lamps of `mask` in the frame's order (the sum of their light adds up as with all of them).
+void GlRenderer::set_lamps(Surface& s, std::uint32_t mask) {
+    s.lamps = mask;
     std::array<vec4, FrameView::max_point_lights> position_range{};
     std::array<vec3, FrameView::max_point_lights> color{};
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < view_.point_lights.size() && n < FrameView::max_point_lights; ++i) {
+        if (!(mask & (1u << i))) continue;
         const auto& l = view_.point_lights[i];
-        position_range[i] = vec4(l.position, 1.0f / std::max(l.range, 0.001f));
-        color[i] = l.color;
+        position_range[n] = vec4(l.position, 1.0f / std::max(l.range, 0.001f));
+        color[n] = l.color;
+        ++n;
     }
     if (n > 0) {
-        glUniform4fv(p.uniform("u_point_position_range"), GLsizei(n), &position_range[0][0]);
-        glUniform3fv(p.uniform("u_point_color"), GLsizei(n), &color[0][0]);
+        glUniform4fv(s.point_position_range, GLsizei(n), &position_range[0][0]);
+        glUniform3fv(s.point_color, GLsizei(n), &color[0][0]);
     }
 }
 

@@ -59,11 +59,13 @@ private:
     // lit by how many lamps.
     struct Surface {
         GlProgram program;
-        GLint model = -1, normal_matrix = -1, color = -1, eyelid = -1;
-        unsigned frame = 0;  // the frame its per-frame uniforms were last set for
+        GLint model = -1, normal_matrix = -1, color = -1, eyelid = -1, point_position_range = -1, point_color = -1;
+        unsigned frame = 0;       // the frame its per-frame uniforms were last set for
+        std::uint32_t lamps = 0;  // the frame's lamps it was last given (a bit each)
     };
     Surface* surface(bool lit, bool textured, bool eye, std::size_t lamps, std::string& error);
     void begin_surface(Surface& s);
+    void set_lamps(Surface& s, std::uint32_t mask);
     float fog_k() const;
     void resize(ivec2 size);
     void make_target(Target& t, bool with_depth);

@@ -1,6 +1,7 @@
 #include "engine/render/render_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/render/gradient.h"
@@ -143,6 +144,60 @@ void build_line_band(const std::vector<vec3>& points, float start_width, float e
         out.insert(out.end(), {a, b, c, a, c, d});
         prev_side = side;
     }
+}
+
+namespace {
+
+// Half the size of the box round each shape's mesh at scale 1 (each is centred on its origin).
+vec3 shape_half_extents(Shape shape) {
+    switch (shape) {
+    case Shape::Box:
+    case Shape::Sphere: return vec3(0.5f);
+    case Shape::Capsule:
+    case Shape::Cylinder: return {0.5f, 1.0f, 0.5f};
+    case Shape::Plane: return {5.0f, 0.0f, 5.0f};
+    case Shape::Quad:
+    case Shape::Disc: return {0.5f, 0.5f, 0.0f};
+    }
+    return vec3(1.0f);
+}
+
+// The distance from `p` to the shape's box in the world, or to the sphere round it when the
+// transform shears the box (then only a sphere is sure to hold it); 0 inside.
+float distance_to_shape(const DrawItem& item, vec3 p) {
+    const vec3 centre(item.model[3]);
+    const vec3 axis[3] = {vec3(item.model[0]), vec3(item.model[1]), vec3(item.model[2])};
+    const float length[3] = {glm::length(axis[0]), glm::length(axis[1]), glm::length(axis[2])};
+    const vec3 offset = p - centre;
+    bool square = length[0] > 1e-6f && length[1] > 1e-6f && length[2] > 1e-6f;
+    for (int i = 0; square && i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        square = std::abs(glm::dot(axis[i], axis[j])) <= 1e-4f * length[i] * length[j];
+    }
+    if (!square) {
+        const float stretch = std::sqrt(length[0] * length[0] + length[1] * length[1] + length[2] * length[2]);
+        return std::max(glm::length(offset) - shape_radius(item.shape) * stretch, 0.0f);
+    }
+    const vec3 half = shape_half_extents(item.shape);
+    float outside = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float along = std::abs(glm::dot(offset, axis[i])) / length[i] - half[i] * length[i];
+        if (along > 0) outside += along * along;
+    }
+    return std::sqrt(outside);
+}
+
+}  // namespace
+
+std::uint32_t lamps_reaching(const DrawItem& item, const std::vector<LightItem>& lamps) {
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < lamps.size() && i < 32; ++i) {
+        // A pixel at the lamp's range or beyond gets none of its light; the margin keeps rounding
+        // on the right side.
+        const float reach = std::max(lamps[i].range, 0.001f) * 1.001f + 1e-3f;
+        if (!(distance_to_shape(item, lamps[i].position) >= reach)) mask |= 1u << i;
+    }
+    return mask;
 }
 
 void build_frame_view(const Scene& scene, vec2 size, FrameView& out) {

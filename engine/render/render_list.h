@@ -3,6 +3,7 @@
 // matrices, the lights and fog, the shapes to draw (opaque ones, then see-through ones far to
 // near), the camera-facing bands of lines and particles, and the camera's image-effect chain.
 // The window's renderer draws it; tests read it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ struct FrameView {
 
     void clear();
 };
+
+// Which of `lamps` (bit i for lamps[i], the first 32 at most) can light any of the item: those
+// whose range reaches the box round its shape. A lamp left out adds nothing to any of its pixels,
+// so a surface far from most lamps is shaded with only the few that reach it.
+std::uint32_t lamps_reaching(const DrawItem& item, const std::vector<LightItem>& lamps);
 
 // Gathers the frame of `scene` for a screen of `size` pixels. Reuses `out`'s storage.
 void build_frame_view(const Scene& scene, vec2 size, FrameView& out);

@@ -2,6 +2,11 @@
 // lights and fog, line bands, and the shape meshes themselves.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/render/gradient.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -219,6 +224,47 @@ TEST(RenderShape, EveryShapeIsClosedOutwardAndSized) {
         }
     }
     EXPECT_EQ(build_shape_mesh(Shape::Quad).vertices[0].normal, vec3(0, 0, -1));
+}
+
+// A lamp left out of a shape's lighting must be one that reaches none of it: over shapes of every
+// kind, turned, stretched unevenly and sheared (a turned child of a stretched parent), no corner of
+// the mesh within a lamp's range may have that lamp left out, and a lamp far off is left out.
+TEST(RenderList, LampsLeftOutOfAShapeReachNoneOfIt) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(-1, 1), scale(0.05f, 6), range(0.5f, 8);
+    int kept = 0, left_out = 0;
+    for (int s = 0; s <= int(Shape::Disc); ++s) {
+        const ShapeMesh mesh = build_shape_mesh(Shape(s));
+        for (int n = 0; n < 200; ++n) {
+            DrawItem item;
+            item.shape = Shape(s);
+            const mat4 parent = glm::scale(mat4(1), vec3(scale(random), scale(random), scale(random)));
+            const mat4 child =
+                glm::mat4_cast(glm::normalize(quat(unit(random), unit(random), unit(random), unit(random))));
+            item.model = glm::translate(mat4(1), vec3(unit(random), unit(random), unit(random)) * 10.0f) *
+                         (n % 2 ? parent * child : child * parent);
+            std::vector<LightItem> lamps(8);
+            for (LightItem& l : lamps) {
+                l.position = vec3(unit(random), unit(random), unit(random)) * 15.0f;
+                l.range = range(random);
+            }
+            const std::uint32_t mask = lamps_reaching(item, lamps);
+            for (std::size_t i = 0; i < lamps.size(); ++i) {
+                float nearest = 1e30f;
+                for (const ShapeVertex& v : mesh.vertices)
+                    nearest =
+                        std::min(nearest, glm::length(vec3(item.model * vec4(v.position, 1)) - lamps[i].position));
+                const bool in_mask = (mask >> i) & 1u;
+                if (nearest < lamps[i].range) {
+                    EXPECT_TRUE(in_mask) << "shape " << s << " case " << n << " lamp " << i;
+                }
+                in_mask ? ++kept : ++left_out;
+            }
+        }
+    }
+    // Both happen often enough for the check to mean something.
+    EXPECT_GT(kept, 1000);
+    EXPECT_GT(left_out, 1000);
 }
 
 }  // namespace
