@@ -95,6 +95,7 @@ void Event::invoke(const Json& value) const {
     // from call to call (buttons are pressed again and again); a call inside a call gets its own.
     thread_local std::vector<EventBinding> spare;
     std::vector<EventBinding> calls = std::move(spare);
+    if (calls.capacity() < 8) calls.reserve(8);  // more than a widget has: the first press of a new one
     calls.assign(bindings.begin(), bindings.end());
     for (const auto& b : calls) {
         if (!b.target || !b.op) continue;

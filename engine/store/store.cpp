@@ -42,14 +42,14 @@ Store::~Store() {
     if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
-int Store::get_int(const std::string& key) const {
+int Store::get_int(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return 0;
     if (auto* v = std::get_if<int>(&it->second)) return *v;
     return 0;
 }
 
-std::string Store::get_string(const std::string& key) const {
+std::string Store::get_string(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return {};
     if (auto* v = std::get_if<std::string>(&it->second)) return *v;
@@ -57,27 +57,40 @@ std::string Store::get_string(const std::string& key) const {
 }
 
 // Writing what the file already holds changes nothing: the splash screen and the menus write the
-// same flags on every start, and each save waits for the disk twice.
-void Store::set_int(const std::string& key, int value) {
-    auto [it, added] = values_.try_emplace(key, value);
-    if (!added) {
-        if (file_is_current_ && it->second == Value(value)) return;
+// same flags on every start, and each save waits for the disk twice. A key already there is
+// changed in place.
+void Store::set_int(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), value);
+    } else {
+        const int* now = std::get_if<int>(&it->second);
+        if (file_is_current_ && now && *now == value) return;
         it->second = value;
     }
     changed();
 }
 
-void Store::set_string(const std::string& key, const std::string& value) {
-    auto [it, added] = values_.try_emplace(key, value);
-    if (!added) {
-        if (file_is_current_ && it->second == Value(value)) return;
-        it->second = value;
+void Store::set_string(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::string(value));
+    } else if (auto* now = std::get_if<std::string>(&it->second)) {
+        if (file_is_current_ && *now == value) return;
+        now->assign(value);
+    } else {
+        it->second = std::string(value);
     }
     changed();
 }
 
-void Store::delete_key(const std::string& key) {
-    if (values_.erase(key) == 0 && file_is_current_) return;
+void Store::delete_key(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        if (file_is_current_) return;
+    } else {
+        values_.erase(it);
+    }
     changed();
 }
 

@@ -5,6 +5,7 @@
 // one. One copy of the game owns a store file at a time: a second copy reads it but saves nothing.
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace vid {
@@ -17,16 +18,18 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    int get_int(const std::string& key) const;
-    std::string get_string(const std::string& key) const;
-    void set_int(const std::string& key, int value);
-    void set_string(const std::string& key, const std::string& value);
-    bool has_key(const std::string& key) const { return values_.count(key) != 0; }
-    bool holds_int(const std::string& key) const {
+    // Keys are read in place (no string is made for a key given as a literal): the story reads
+    // the store at each use, in the middle of a chapter too.
+    int get_int(std::string_view key) const;
+    std::string get_string(std::string_view key) const;
+    void set_int(std::string_view key, int value);
+    void set_string(std::string_view key, std::string_view value);
+    bool has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+    bool holds_int(std::string_view key) const {
         auto it = values_.find(key);
         return it != values_.end() && std::holds_alternative<int>(it->second);
     }
-    void delete_key(const std::string& key);
+    void delete_key(std::string_view key);
     void delete_all();
 
     // While a batch lives, writes change the values at once but reach the file together, in one
@@ -63,7 +66,7 @@ private:
 
     using Value = std::variant<int, std::string>;
     std::string path_;
-    std::map<std::string, Value> values_;
+    std::map<std::string, Value, std::less<>> values_;
     int lock_fd_ = -1;
     int batch_depth_ = 0;
     bool unsaved_ = false;

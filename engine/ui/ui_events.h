@@ -16,7 +16,9 @@ class Scene;
 
 class UiEvents : public SceneService {
 public:
-    explicit UiEvents(Scene& scene) : scene_(scene) {}
+    // Room for more fingers than a screen takes: a new finger in the middle of a chapter does not
+    // grow the list.
+    explicit UiEvents(Scene& scene) : scene_(scene) { pointers_.reserve(10); }
     void before_update() override;
 
     // The object whose graphic is top-most under the screen point (canvases in draw order, then

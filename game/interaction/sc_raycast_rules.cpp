@@ -24,6 +24,13 @@ using R = sc_raycast;
 using O = GameObject;
 
 void untag(O& o) { o.tag = "Untagged"; }
+// Every object of that name, in the order find_all lists them, without making the list.
+template <class F>
+void each_named(const Scene& scene, std::string_view name, F f) {
+    for (const auto& o : scene.objects())
+        if (o->name == name && !o->destroyed()) f(o.get());
+}
+
 void tag(O* o, const char* t) {
     if (o) o->tag = t;
 }
@@ -239,8 +246,8 @@ const InteractionRule rules[] = {
              if (auto* sack = switcher(&t)) sack->ganti_mat_kantong_3(2);
          } else if (r.item_dibalikin == 0) {
              hide(r.kapak_di_tangan_player);
-             for (O* leg : r.scene().find_all("kaki_kanan_dah_putus")) tag(leg, "benda");
-             for (O* leg : r.scene().find_all("kaki_kiri_dah_putus")) tag(leg, "benda");
+             each_named(r.scene(), "kaki_kanan_dah_putus", [](O* leg) { tag(leg, "benda"); });
+             each_named(r.scene(), "kaki_kiri_dah_putus", [](O* leg) { tag(leg, "benda"); });
              if (auto* sack = switcher(&t)) sack->ganti_mat_kantong_3(1);
              r.task_with_text(26);
          }
