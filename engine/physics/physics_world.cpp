@@ -1200,7 +1200,7 @@ void PhysicsWorld::add_collider(Collider& c) {
     e->collider = &c;
     e->kind = kind_of(c);
     e->serial = w.next_serial++;
-    if (e->pose_inputs.capacity() < pose_inputs_size(c)) e->pose_inputs.reserve(pose_inputs_size(c));
+    e->pose_inputs.reserve(pose_inputs_size(c));  // nothing to do when the kept room is enough
     entry.key() = e->serial;
     index.key() = &c;
     index.mapped() = e;

@@ -27,17 +27,18 @@ ScriptRun run(Engine& engine, const std::string& script) {
     return {status, err.str()};
 }
 
+// A solid box the player sees and bumps into.
+nlohmann::json box(const char* name, nlohmann::json position, nlohmann::json scale) {
+    return nlohmann::json{{"name", name},
+                          {"position", position},
+                          {"scale", scale},
+                          {"components", {{{"type", "MeshRenderer"}, {"shape", "box"}}, {{"type", "BoxCollider"}}}}};
+}
+
 // The test room with a wall behind the start (the player faces +z), a box behind the wall and a
 // ball behind the player's left shoulder.
 std::string room_with_wall() {
     nlohmann::json room = nlohmann::json::parse(test::fixture_text("player_room.json"));
-    auto box = [](const char* name, nlohmann::json position, nlohmann::json scale) {
-        return nlohmann::json{{"name", name},
-                              {"position", position},
-                              {"scale", scale},
-                              {"components",
-                               {{{"type", "MeshRenderer"}, {"shape", "box"}}, {{"type", "BoxCollider"}}}}};
-    };
     room["objects"].push_back(box("tembok", {0, 1.5, -3}, {6, 3, 0.3}));
     room["objects"].push_back(box("kotak", {0, 0.25, -5.5}, {0.5, 0.5, 0.5}));
     room["objects"].push_back(box("bola", {-4, 1.2, -2.5}, {0.4, 0.4, 0.4}));
@@ -93,13 +94,6 @@ TEST(WalkthroughMotion, LookAtTiltsBackUpFromTheBottomOfTheView) {
 // A pillar between the player and a cup within reach: looking at the cup, a player steps round the
 // pillar (not far: the cup is still within reach), and the game's ray meets it.
 TEST(WalkthroughMotion, LookAtStepsRoundWhatIsInTheWay) {
-    auto box = [](const char* name, nlohmann::json position, nlohmann::json scale) {
-        return nlohmann::json{{"name", name},
-                              {"position", position},
-                              {"scale", scale},
-                              {"components",
-                               {{{"type", "MeshRenderer"}, {"shape", "box"}}, {{"type", "BoxCollider"}}}}};
-    };
     for (DeviceClass device : both) {
         nlohmann::json room = nlohmann::json::parse(room_with_wall());
         room["objects"].push_back(box("gelas", {0, 1.0, 2.4}, {0.2, 0.3, 0.2}));

@@ -24,13 +24,6 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Plays `script` on the fixture and returns the frame drawn after it.
 Picture shot(const std::string& script) {
     const std::string dir = test::temp_dir();
@@ -41,7 +34,7 @@ Picture shot(const std::string& script) {
                            "--script", dir + "/script.txt", "--store", dir + "/store.json"},
                           true, dir + "/log.txt");
     Picture pic;
-    EXPECT_EQ(status, 0) << read_file(dir + "/log.txt");
+    EXPECT_EQ(status, 0) << test::read_text(dir + "/log.txt");
     int channels = 0;
     unsigned char* data = stbi_load((dir + "/shot.png").c_str(), &pic.w, &pic.h, &channels, 4);
     EXPECT_NE(data, nullptr) << "no readable PNG";

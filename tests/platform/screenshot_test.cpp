@@ -13,13 +13,6 @@
 namespace vid {
 namespace {
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct Picture {
     int w = 0, h = 0;
     std::vector<unsigned char> rgba;
@@ -47,7 +40,7 @@ TEST(Screenshot, ShowsTheSceneAndItsLabelText) {
                                           png, "--scene", std::string(VIDIRU_TEST_DIR) + "/fixtures/render_label.json",
                                           "--after", "0.5", "--store", dir + "/store.json"},
                                          true, dir + "/log.txt");
-    ASSERT_EQ(status, 0) << read_file(dir + "/log.txt");
+    ASSERT_EQ(status, 0) << test::read_text(dir + "/log.txt");
 
     Picture pic;
     int channels = 0;
@@ -79,7 +72,7 @@ TEST(Screenshot, WithoutADisplayTheGameSaysSoAndExitsWithTwo) {
                                           "SDL_VIDEODRIVER", VIDIRU_BINARY, "--store", dir + "/store.json"},
                                          false, log);
     EXPECT_EQ(status, 2);
-    const std::string out = read_file(log);
+    const std::string out = test::read_text(log);
     EXPECT_NE(out.find("no display could be opened"), std::string::npos) << out;
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }

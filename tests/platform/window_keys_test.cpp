@@ -15,13 +15,6 @@
 namespace vid {
 namespace {
 
-std::string read_text(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Width and height from a PNG's header; {0, 0} when it is not one.
 std::pair<unsigned, unsigned> png_size(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,7 +34,7 @@ TEST(WindowKeys, F11SwitchesTheWindowAndF12KeepsAPicture) {
     const int status =
         test::run_program({"/bin/sh", std::string(VIDIRU_TEST_DIR) + "/platform/window_keys.sh", VIDIRU_BINARY, dir},
                           true, dir + "/out.txt");
-    const std::string out = read_text(dir + "/out.txt"), trace = read_text(dir + "/trace.log");
+    const std::string out = test::read_text(dir + "/out.txt"), trace = test::read_text(dir + "/trace.log");
     ASSERT_EQ(status, 0) << out << trace;
     EXPECT_NE(out.find("game exited with 0"), std::string::npos) << out;
 

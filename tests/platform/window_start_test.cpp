@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_all(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct WindowRun {
     int status;
     std::string trace, output;
@@ -31,7 +24,7 @@ WindowRun play_in_window(const std::string& dir, const std::vector<std::string>&
     std::vector<std::string> args = {VIDIRU_BINARY, "--store", dir + "/progress.json", "--log", dir + "/trace.log"};
     args.insert(args.end(), extra.begin(), extra.end());
     const int status = test::run_program(args, true, dir + "/out.txt");
-    return {status, read_all(dir + "/trace.log"), read_all(dir + "/out.txt")};
+    return {status, test::read_text(dir + "/trace.log"), test::read_text(dir + "/out.txt")};
 }
 
 TEST(WindowStart, TheSplashScreenIsTheFirstFrameAndSeedsTheStore) {
@@ -79,14 +72,14 @@ TEST(WindowStart, ABrokenTextFileStopsTheGameBeforeAnySceneAndKeepsTheStore) {
         before.set_string("nama_scene", "scene_panti");
         before.set_int("id_bahasa", 2);
     }
-    const std::string kept = read_all(dir + "/progress.json");
+    const std::string kept = test::read_text(dir + "/progress.json");
 
     const WindowRun run = play_in_window(dir, {"--content", content, "--frames", "3"});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("ru.json:4: unknown field \"txet\""), std::string::npos) << run.output;
     EXPECT_EQ(run.trace.find("loaded"), std::string::npos) << run.trace;
     EXPECT_EQ(run.trace.find("first frame shown"), std::string::npos) << run.trace;
-    EXPECT_EQ(read_all(dir + "/progress.json"), kept);
+    EXPECT_EQ(test::read_text(dir + "/progress.json"), kept);
 }
 
 }  // namespace

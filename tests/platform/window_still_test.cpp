@@ -16,13 +16,6 @@
 namespace vid {
 namespace {
 
-std::string read_text(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(WindowStill, TheIdleMenuIsDrawnOnlyWhenItChangesAndF12StillGetsIt) {
     if (!test::have_xvfb() || access("/usr/bin/xdotool", X_OK) != 0)
         GTEST_SKIP() << "xvfb-run or xdotool is not installed: no window to press keys into";
@@ -30,7 +23,7 @@ TEST(WindowStill, TheIdleMenuIsDrawnOnlyWhenItChangesAndF12StillGetsIt) {
     const int status =
         test::run_program({"/bin/sh", std::string(VIDIRU_TEST_DIR) + "/platform/window_still.sh", VIDIRU_BINARY, dir},
                           true, dir + "/out.txt");
-    const std::string out = read_text(dir + "/out.txt"), trace = read_text(dir + "/trace.log");
+    const std::string out = test::read_text(dir + "/out.txt"), trace = test::read_text(dir + "/trace.log");
     ASSERT_EQ(status, 0) << out << trace;
     EXPECT_NE(out.find("game exited with 0"), std::string::npos) << out;
 
