@@ -25,47 +25,47 @@ constexpr int group_all = group_static | group_body | group_character;
 
 constexpr float touch_distance = 0.01f;  // a solid contact closer than this counts as touching
 
-enum class Kind { box, sphere, capsule, mesh, character, other };
+enum class ShapeKind { box, sphere, capsule, mesh, character, other };
 
-Kind kind_of(const Collider& c) {
-    if (dynamic_cast<const CharacterController*>(&c)) return Kind::character;
-    if (dynamic_cast<const BoxCollider*>(&c)) return Kind::box;
-    if (dynamic_cast<const SphereCollider*>(&c)) return Kind::sphere;
-    if (dynamic_cast<const CapsuleCollider*>(&c)) return Kind::capsule;
-    if (dynamic_cast<const MeshCollider*>(&c)) return Kind::mesh;
-    return Kind::other;
+ShapeKind kind_of(const Collider& c) {
+    if (dynamic_cast<const CharacterController*>(&c)) return ShapeKind::character;
+    if (dynamic_cast<const BoxCollider*>(&c)) return ShapeKind::box;
+    if (dynamic_cast<const SphereCollider*>(&c)) return ShapeKind::sphere;
+    if (dynamic_cast<const CapsuleCollider*>(&c)) return ShapeKind::capsule;
+    if (dynamic_cast<const MeshCollider*>(&c)) return ShapeKind::mesh;
+    return ShapeKind::other;
 }
 
 // Everything a shape is built from; a change means a rebuild.
 using ShapeKey = std::array<float, 10>;
 
 // `s` is the collider's scale in the world, taken positive; `mesh_hash` stands for a mesh's name.
-ShapeKey shape_key(const Collider& c, Kind kind, vec3 s, float mesh_hash) {
+ShapeKey shape_key(const Collider& c, ShapeKind kind, vec3 s, float mesh_hash) {
     ShapeKey key{s.x, s.y, s.z, c.is_trigger ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 1};
     switch (kind) {
-    case Kind::box: {
+    case ShapeKind::box: {
         auto& b = static_cast<const BoxCollider&>(c);
         key[4] = b.size.x, key[5] = b.size.y, key[6] = b.size.z;
         break;
     }
-    case Kind::sphere: key[4] = static_cast<const SphereCollider&>(c).radius; break;
-    case Kind::capsule: {
+    case ShapeKind::sphere: key[4] = static_cast<const SphereCollider&>(c).radius; break;
+    case ShapeKind::capsule: {
         auto& p = static_cast<const CapsuleCollider&>(c);
         key[4] = p.radius, key[5] = p.height, key[6] = float(p.direction);
         break;
     }
-    case Kind::mesh: {
+    case ShapeKind::mesh: {
         auto& m = static_cast<const MeshCollider&>(c);
         key[4] = float(m.vertices.size()), key[5] = float(m.triangles.size()), key[6] = m.convex ? 1.0f : 0.0f;
         key[7] = mesh_hash;
         break;
     }
-    case Kind::character: {
+    case ShapeKind::character: {
         auto& cc = static_cast<const CharacterController&>(c);
         key[4] = cc.radius, key[5] = cc.height;
         break;
     }
-    case Kind::other: break;
+    case ShapeKind::other: break;
     }
     return key;
 }
@@ -76,17 +76,17 @@ bool degenerate_scale(const Collider& c) {
 }
 
 // The pose of a collider's shape in the world (its centre and axes; scale is in the shape).
-void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
+void shape_pose(const Collider& c, ShapeKind kind, vec3& position, quat& rotation) {
     const Transform& t = c.transform();
     rotation = t.rotation();
     switch (kind) {
-    case Kind::character:
+    case ShapeKind::character:
         // A character stands upright whatever its object's rotation.
         position = static_cast<const CharacterController&>(c).world_center();
         rotation = quat(1, 0, 0, 0);
         return;
-    case Kind::mesh: position = t.position(); return;
-    case Kind::capsule: rotation = rotation * static_cast<const CapsuleCollider&>(c).axis_rotation(); break;
+    case ShapeKind::mesh: position = t.position(); return;
+    case ShapeKind::capsule: rotation = rotation * static_cast<const CapsuleCollider&>(c).axis_rotation(); break;
     default: break;
     }
     const vec3 center = c.local_center();
@@ -97,7 +97,7 @@ void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
-    Kind kind = Kind::other;
+    ShapeKind kind = ShapeKind::other;
     std::uint64_t serial = 0;
     Rigidbody* body = nullptr;  // the body it belongs to, if any
     std::unique_ptr<btCollisionShape> shape;
@@ -125,11 +125,11 @@ struct ColliderEntry {
 // Hands the inputs of shape_pose for this collider to `take(values, count)`, a group at a time, and
 // stops when it says no.
 template <class F>
-bool visit_pose_inputs(const Collider& c, Kind kind, F&& take) {
-    const vec3 center = kind == Kind::mesh ? vec3(0.0f) : c.local_center();  // a mesh stands at its object
+bool visit_pose_inputs(const Collider& c, ShapeKind kind, F&& take) {
+    const vec3 center = kind == ShapeKind::mesh ? vec3(0.0f) : c.local_center();  // a mesh stands at its object
     const float head[] = {center.x, center.y, center.z, float(int(kind))};
     if (!take(head, std::size(head))) return false;
-    if (kind == Kind::capsule) {
+    if (kind == ShapeKind::capsule) {
         const quat a = static_cast<const CapsuleCollider&>(c).axis_rotation();
         const float axis[] = {a.w, a.x, a.y, a.z};
         if (!take(axis, std::size(axis))) return false;
@@ -144,7 +144,7 @@ bool visit_pose_inputs(const Collider& c, Kind kind, F&& take) {
     return true;
 }
 
-void gather_pose_inputs(const Collider& c, Kind kind, std::vector<float>& out) {
+void gather_pose_inputs(const Collider& c, ShapeKind kind, std::vector<float>& out) {
     out.clear();
     visit_pose_inputs(c, kind, [&](const float* v, std::size_t n) {
         out.insert(out.end(), v, v + n);
@@ -154,7 +154,7 @@ void gather_pose_inputs(const Collider& c, Kind kind, std::vector<float>& out) {
 
 // Whether the inputs are still the ones stored, bit for bit, read in place (static colliders nearly
 // always are).
-bool pose_inputs_are(const Collider& c, Kind kind, const std::vector<float>& stored) {
+bool pose_inputs_are(const Collider& c, ShapeKind kind, const std::vector<float>& stored) {
     std::size_t at = 0;
     const bool same = visit_pose_inputs(c, kind, [&](const float* v, std::size_t n) {
         if (at + n > stored.size() || std::memcmp(v, stored.data() + at, n * sizeof(float)) != 0) return false;
@@ -651,7 +651,7 @@ struct PhysicsWorld::Impl {
     }
 
     static ShapeKey current_key(ColliderEntry& e) {
-        if (e.kind == Kind::mesh) {
+        if (e.kind == ShapeKind::mesh) {
             const std::string& name = static_cast<const MeshCollider&>(*e.collider).mesh;
             if (name != e.mesh_name) {
                 e.mesh_name = name;
@@ -700,7 +700,7 @@ struct PhysicsWorld::Impl {
                 // A concave mesh cannot be dynamic: its shape changes with the body's kind.
                 if (kinematic_changed)
                     for (auto* p : b->parts)
-                        if (p->kind == Kind::mesh) p->built = false;
+                        if (p->kind == ShapeKind::mesh) p->built = false;
             }
             const Transform& t = rb.transform();
             const vec3 pos = t.position();
