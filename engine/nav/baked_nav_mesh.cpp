@@ -9,27 +9,27 @@
 namespace vid {
 namespace {
 
-constexpr const char* header = "vidiru navigation mesh 1";
-constexpr unsigned short no_index = 0xffff;    // Recast's empty vertex slot and "no neighbour"
-constexpr unsigned short portal_bit = 0x8000;  // a neighbour entry that marks a tile edge
-constexpr int most_per_polygon = 6;            // Detour's limit
-constexpr std::size_t values_per_line = 24;
+constexpr const char* baked_header = "vidiru navigation mesh 1";
+constexpr unsigned short baked_no_index = 0xffff;    // Recast's empty vertex slot and "no neighbour"
+constexpr unsigned short baked_portal_bit = 0x8000;  // a neighbour entry that marks a tile edge
+constexpr int baked_most_per_polygon = 6;            // Detour's limit
+constexpr std::size_t baked_values_per_line = 24;
 
 template <class T>
-void write_list(std::string& out, const char* name, const std::vector<T>& values) {
+void write_baked_list(std::string& out, const char* name, const std::vector<T>& values) {
     out += name;
     out += ' ';
     out += std::to_string(values.size());
     char buf[32];
     for (std::size_t i = 0; i < values.size(); ++i) {
-        out += i % values_per_line == 0 ? '\n' : ' ';
+        out += i % baked_values_per_line == 0 ? '\n' : ' ';
         const auto end = std::to_chars(buf, buf + sizeof buf, values[i]).ptr;
         out.append(buf, end);
     }
     out += '\n';
 }
 
-void write_floats(std::string& out, const char* name, const float* values, std::size_t n) {
+void write_baked_floats(std::string& out, const char* name, const float* values, std::size_t n) {
     out += name;
     char buf[32];
     for (std::size_t i = 0; i < n; ++i) {
@@ -40,9 +40,9 @@ void write_floats(std::string& out, const char* name, const float* values, std::
 }
 
 // The file's words, one at a time, with the line each stands on.
-class Words {
+class BakedWords {
 public:
-    explicit Words(std::string_view text) : text_(text) {}
+    explicit BakedWords(std::string_view text) : text_(text) {}
     int line() const { return line_; }
     bool next(std::string_view& word) {
         while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\t')) {
@@ -55,7 +55,7 @@ public:
         word = text_.substr(start, at_ - start);
         return true;
     }
-    // The rest of the current line, for the header.
+    // The rest of the current line, for the baked_header.
     std::string_view rest_of_line() {
         const std::size_t end = std::min(text_.find('\n', at_), text_.size());
         std::string_view s = text_.substr(at_, end - at_);
@@ -69,11 +69,11 @@ private:
     int line_ = 1;
 };
 
-class Reader {
+class BakedReader {
 public:
     // Every value takes two characters at least: a count past half the file's size is a damaged
     // file, and no room is made for it.
-    Reader(std::string_view text, std::string& error)
+    BakedReader(std::string_view text, std::string& error)
         : words_(text), error_(error), most_values_(text.size() / 2 + 1) {}
 
     bool fail(const std::string& what) {
@@ -116,10 +116,10 @@ public:
         }
         return true;
     }
-    Words& words() { return words_; }
+    BakedWords& words() { return words_; }
 
 private:
-    Words words_;
+    BakedWords words_;
     std::string& error_;
     std::size_t most_values_;
 };
@@ -140,14 +140,14 @@ std::string NavPolygons::fault() const {
         if (!std::isfinite(bmin[i]) || !std::isfinite(bmax[i]) || bmin[i] > bmax[i]) return "the bounds are not a box";
     if (!(cell_size > 0) || !(cell_height > 0) || !std::isfinite(cell_size) || !std::isfinite(cell_height))
         return "the cell size is not a size";
-    if (per_polygon < 3 || per_polygon > most_per_polygon) return "a polygon has 3 to 6 vertex slots";
+    if (per_polygon < 3 || per_polygon > baked_most_per_polygon) return "a polygon has 3 to 6 vertex slots";
     if (vertices.size() % 3 != 0) return "the vertices are not in threes";
     const std::size_t vertex_count = vertices.size() / 3;
-    if (vertex_count >= no_index) return "too many vertices";
+    if (vertex_count >= baked_no_index) return "too many vertices";
     const std::size_t slots = std::size_t(per_polygon);
     if (polygons.empty() || polygons.size() % (2 * slots) != 0) return "the polygons do not fill their slots";
     const std::size_t polygon_total = polygons.size() / (2 * slots);
-    if (polygon_total >= no_index) return "too many polygons";
+    if (polygon_total >= baked_no_index) return "too many polygons";
     if (areas.size() != polygon_total) return "not one area per polygon";
     if (detail_meshes.size() != 4 * polygon_total) return "not one detail mesh per polygon";
     if (detail_vertices.size() % 3 != 0) return "the detail vertices are not in threes";
@@ -158,16 +158,16 @@ std::string NavPolygons::fault() const {
     for (std::size_t p = 0; p < polygon_total; ++p) {
         const unsigned short* poly = &polygons[p * 2 * slots];
         std::size_t corners = 0;
-        while (corners < slots && poly[corners] != no_index) {
+        while (corners < slots && poly[corners] != baked_no_index) {
             if (poly[corners] >= vertex_count) return "polygon " + std::to_string(p) + " names a vertex it has not";
             ++corners;
         }
         if (corners < 3) return "polygon " + std::to_string(p) + " has fewer than three corners";
         for (std::size_t j = corners; j < slots; ++j)
-            if (poly[j] != no_index) return "polygon " + std::to_string(p) + " has a corner after an empty slot";
+            if (poly[j] != baked_no_index) return "polygon " + std::to_string(p) + " has a corner after an empty slot";
         for (std::size_t j = 0; j < corners; ++j) {
             const unsigned short n = poly[slots + j];
-            if (n != no_index && !(n & portal_bit) && n >= polygon_total)
+            if (n != baked_no_index && !(n & baked_portal_bit) && n >= polygon_total)
                 return "polygon " + std::to_string(p) + " names a neighbour it has not";
         }
         const std::uint64_t first_vertex = detail_meshes[p * 4], own_vertices = detail_meshes[p * 4 + 1];
@@ -185,14 +185,14 @@ std::string NavPolygons::fault() const {
 }
 
 std::string write_baked_nav(std::uint64_t key, const NavPolygons& m) {
-    std::string out = header;
+    std::string out = baked_header;
     out +=
         "\n# Made by build/vidiru_bake_nav from the scene's colliders; the game builds the mesh itself when\n"
         "# the key no longer matches them.\nkey ";
     char buf[32];
     out.append(buf, std::to_chars(buf, buf + sizeof buf, key, 16).ptr);
     out += '\n';
-    write_floats(out, "bounds", m.bmin, 3);
+    write_baked_floats(out, "bounds", m.bmin, 3);
     out.pop_back();
     for (float v : m.bmax) {
         out += ' ';
@@ -200,21 +200,21 @@ std::string write_baked_nav(std::uint64_t key, const NavPolygons& m) {
     }
     out += '\n';
     const float cells[2] = {m.cell_size, m.cell_height};
-    write_floats(out, "cells", cells, 2);
+    write_baked_floats(out, "cells", cells, 2);
     out += "per_polygon " + std::to_string(m.per_polygon) + "\n";
-    write_list(out, "vertices", m.vertices);
-    write_list(out, "polygons", m.polygons);
-    write_list(out, "areas", m.areas);
-    write_list(out, "detail_meshes", m.detail_meshes);
-    write_list(out, "detail_vertices", m.detail_vertices);
-    write_list(out, "detail_triangles", m.detail_triangles);
+    write_baked_list(out, "vertices", m.vertices);
+    write_baked_list(out, "polygons", m.polygons);
+    write_baked_list(out, "areas", m.areas);
+    write_baked_list(out, "detail_meshes", m.detail_meshes);
+    write_baked_list(out, "detail_vertices", m.detail_vertices);
+    write_baked_list(out, "detail_triangles", m.detail_triangles);
     return out;
 }
 
 bool read_baked_nav(std::string_view text, std::uint64_t& key, NavPolygons& m, std::string& error) {
-    Reader r(text, error);
-    if (r.words().rest_of_line() != header) return r.fail(std::string("not a navigation mesh (\"") + header + "\")");
-    // Comment lines follow the header.
+    BakedReader r(text, error);
+    if (r.words().rest_of_line() != baked_header) return r.fail(std::string("not a navigation mesh (\"") + baked_header + "\")");
+    // Comment lines follow the baked_header.
     std::string_view w;
     for (;;) {
         if (!r.words().next(w)) return r.fail("the file ends before \"key\"");

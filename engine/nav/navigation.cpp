@@ -25,8 +25,8 @@ namespace vid {
 namespace {
 
 constexpr unsigned short walkable_flag = 1;
-constexpr int max_path = 256;
-constexpr std::size_t max_baked_size = std::size_t(16) << 20;
+constexpr int max_query_path = 256;
+constexpr std::size_t largest_baked_file = std::size_t(16) << 20;
 
 struct MeshInput {
     std::vector<float> vertices;
@@ -333,7 +333,7 @@ struct Navigation::Impl {
         std::string text;
         file.seekg(0, std::ios::end);
         const auto size = file.tellg();
-        if (size < 0 || size > std::streamoff(max_baked_size)) {
+        if (size < 0 || size > std::streamoff(largest_baked_file)) {
             log("navigation: ", path, " is larger than a mesh: it is left out and the mesh built");
             return;
         }
@@ -494,15 +494,15 @@ bool Navigation::find_path(vec3 from, vec3 to, std::vector<vec3>& corners, bool&
     q->findNearestPoly(&from.x, extents, &impl_->filter, &start, s);
     q->findNearestPoly(&to.x, extents, &impl_->filter, &goal, g);
     if (!start || !goal) return false;
-    dtPolyRef path[max_path];
+    dtPolyRef path[max_query_path];
     int n = 0;
-    const dtStatus status = q->findPath(start, goal, s, g, &impl_->filter, path, &n, max_path);
+    const dtStatus status = q->findPath(start, goal, s, g, &impl_->filter, path, &n, max_query_path);
     if (dtStatusFailed(status) || n == 0) return false;
     complete = path[n - 1] == goal && !(status & DT_PARTIAL_RESULT);
     if (!complete) q->closestPointOnPoly(path[n - 1], g, g, nullptr);
-    float straight[max_path * 3];
+    float straight[max_query_path * 3];
     int count = 0;
-    q->findStraightPath(s, g, path, n, straight, nullptr, nullptr, &count, max_path);
+    q->findStraightPath(s, g, path, n, straight, nullptr, nullptr, &count, max_query_path);
     for (int i = 0; i < count; ++i) corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     return count > 0;
 }
