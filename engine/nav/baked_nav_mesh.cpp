@@ -55,7 +55,7 @@ public:
         word = text_.substr(start, at_ - start);
         return true;
     }
-    // The rest of the current line, for the baked_header.
+    // The rest of the current line, for the header.
     std::string_view rest_of_line() {
         const std::size_t end = std::min(text_.find('\n', at_), text_.size());
         std::string_view s = text_.substr(at_, end - at_);
@@ -213,7 +213,8 @@ std::string write_baked_nav(std::uint64_t key, const NavPolygons& m) {
 
 bool read_baked_nav(std::string_view text, std::uint64_t& key, NavPolygons& m, std::string& error) {
     BakedReader r(text, error);
-    if (r.words().rest_of_line() != baked_header) return r.fail(std::string("not a navigation mesh (\"") + baked_header + "\")");
+    if (r.words().rest_of_line() != baked_header)
+        return r.fail(std::string("not a navigation mesh (\"") + baked_header + "\")");
     // Comment lines follow the baked_header.
     std::string_view w;
     for (;;) {

@@ -257,7 +257,7 @@ Built build_mesh(const MeshInput& in, const Cut& s, std::vector<unsigned char>& 
 }
 
 // The key of what a mesh is made from: the colliders' triangles and the way it is cut.
-std::uint64_t key_of(const MeshInput& in, const Cut& cut) {
+std::uint64_t nav_input_key(const MeshInput& in, const Cut& cut) {
     std::uint64_t key = nav_key_start;
     const std::size_t counts[2] = {in.vertices.size(), in.triangles.size()};
     key = nav_key_add(key, counts, sizeof counts);
@@ -355,7 +355,7 @@ struct Navigation::Impl {
         if (!Navigation::use_baked_meshes || !Engine::exists()) return false;
         if (!baked_read) read_baked();
         if (!has_baked) return false;
-        if (baked_key != key_of(in, cut)) {
+        if (baked_key != nav_input_key(in, cut)) {
             log("navigation: the baked mesh of ", scene.name(), " was made from other colliders: it is built");
             has_baked = false;
             return false;
@@ -439,12 +439,12 @@ bool Navigation::bake(std::uint64_t& key, NavPolygons& polygons) const {
     Built::Problem problem = Built::Problem::none;
     float cell_size = 0;
     if (!build_polygons(impl_->prepared_input, impl_->prepared_cut, areas, polygons, problem, cell_size)) return false;
-    key = key_of(impl_->prepared_input, impl_->prepared_cut);
+    key = nav_input_key(impl_->prepared_input, impl_->prepared_cut);
     return true;
 }
 
 std::uint64_t Navigation::prepared_key() const {
-    return impl_->prepared ? key_of(impl_->prepared_input, impl_->prepared_cut) : 0;
+    return impl_->prepared ? nav_input_key(impl_->prepared_input, impl_->prepared_cut) : 0;
 }
 
 std::string Navigation::baked_path(const std::string& content_root, const std::string& scene) {

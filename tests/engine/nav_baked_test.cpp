@@ -19,13 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // A floor with a wall across it, cut as the chapters cut theirs.
-const char* yard = R"({"objects": [
+const char* baked_yard_scene = R"({"objects": [
     {"name": "navigasi", "components": [{"type": "NavMeshSettings", "agent_height": 1.6}]},
     {"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [12, 1, 12]}]},
     {"name": "wall", "position": [0, 1, 0], "components": [{"type": "BoxCollider", "size": [6, 2, 0.4]}]}
 ]})";
 
-struct Started {
+struct BakedStart {
     bool baked = false;
     std::uint64_t fingerprint = 0, key = 0;
     NavPolygons polygons;
@@ -41,7 +41,7 @@ protected:
 
     void SetUp() override {
         fs::create_directories(root / "nav");
-        std::ofstream(scene_file) << yard;
+        std::ofstream(scene_file) << baked_yard_scene;
     }
     void TearDown() override {
         Navigation::use_baked_meshes = true;
@@ -50,9 +50,9 @@ protected:
 
     // The yard started as a chapter starts (loaded, one frame), its mesh made, and a way round
     // the wall asked for.
-    Started start(bool use_baked) {
+    BakedStart start(bool use_baked) {
         Navigation::use_baked_meshes = use_baked;
-        Started s;
+        BakedStart s;
         Engine engine(EngineOptions{root.string(), "", DeviceClass::Desktop, 1});
         EXPECT_TRUE(engine.scenes().load_now(scene_file));
         engine.frame(1.0f / 60.0f);
@@ -68,13 +68,13 @@ protected:
 };
 
 TEST_F(BakedNav, AMeshBakedFromTheSameCollidersIsTheMeshTheSceneBuilds) {
-    const Started built = start(false);
+    const BakedStart built = start(false);
     ASSERT_TRUE(built.path_found);
     ASSERT_GT(built.path.size(), 2u) << "the way goes round the wall";
     EXPECT_FALSE(built.baked);
     write_nav(write_baked_nav(built.key, built.polygons));
 
-    const Started taken = start(true);
+    const BakedStart taken = start(true);
     EXPECT_TRUE(taken.baked);
     EXPECT_EQ(taken.fingerprint, built.fingerprint);
     EXPECT_EQ(taken.path, built.path);
@@ -93,7 +93,7 @@ TEST_F(BakedNav, AMeshBakedFromTheSameCollidersIsTheMeshTheSceneBuilds) {
 
 // Each a baked file the game must not take: the mesh is built as if there were none.
 TEST_F(BakedNav, AFileMadeFromOtherCollidersOrDamagedIsLeftOutAndTheMeshBuilt) {
-    const Started built = start(false);
+    const BakedStart built = start(false);
     const std::string good = write_baked_nav(built.key, built.polygons);
     NavPolygons bad_corner = built.polygons, bad_neighbour = built.polygons, bad_detail = built.polygons;
     bad_corner.polygons[0] = 60000;
@@ -135,7 +135,7 @@ TEST_F(BakedNav, AFileMadeFromOtherCollidersOrDamagedIsLeftOutAndTheMeshBuilt) {
             EXPECT_TRUE(read_baked_nav(c.text, key, read, why)) << why;
         }
         write_nav(c.text);
-        const Started s = start(true);
+        const BakedStart s = start(true);
         EXPECT_FALSE(s.baked);
         EXPECT_EQ(s.fingerprint, built.fingerprint);
         EXPECT_EQ(s.path, built.path);
