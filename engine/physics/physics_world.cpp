@@ -25,47 +25,54 @@ constexpr int group_all = group_static | group_body | group_character;
 
 constexpr float touch_distance = 0.01f;  // a solid contact closer than this counts as touching
 
-enum class Kind { box, sphere, capsule, mesh, character, other };
+enum class ShapeKind { box, sphere, capsule, mesh, character, other };
 
-Kind kind_of(const Collider& c) {
-    if (dynamic_cast<const CharacterController*>(&c)) return Kind::character;
-    if (dynamic_cast<const BoxCollider*>(&c)) return Kind::box;
-    if (dynamic_cast<const SphereCollider*>(&c)) return Kind::sphere;
-    if (dynamic_cast<const CapsuleCollider*>(&c)) return Kind::capsule;
-    if (dynamic_cast<const MeshCollider*>(&c)) return Kind::mesh;
-    return Kind::other;
+ShapeKind kind_of(const Collider& c) {
+    if (dynamic_cast<const CharacterController*>(&c)) return ShapeKind::character;
+    if (dynamic_cast<const BoxCollider*>(&c)) return ShapeKind::box;
+    if (dynamic_cast<const SphereCollider*>(&c)) return ShapeKind::sphere;
+    if (dynamic_cast<const CapsuleCollider*>(&c)) return ShapeKind::capsule;
+    if (dynamic_cast<const MeshCollider*>(&c)) return ShapeKind::mesh;
+    return ShapeKind::other;
 }
 
 // Everything a shape is built from; a change means a rebuild.
 using ShapeKey = std::array<float, 10>;
 
+// The same comparison as ==, made without a branch per value.
+bool same_key(const ShapeKey& a, const ShapeKey& b) {
+    bool same = true;
+    for (std::size_t i = 0; i < a.size(); ++i) same &= a[i] == b[i];
+    return same;
+}
+
 // `s` is the collider's scale in the world, taken positive; `mesh_hash` stands for a mesh's name.
-ShapeKey shape_key(const Collider& c, Kind kind, vec3 s, float mesh_hash) {
+ShapeKey shape_key(const Collider& c, ShapeKind kind, vec3 s, float mesh_hash) {
     ShapeKey key{s.x, s.y, s.z, c.is_trigger ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 1};
     switch (kind) {
-    case Kind::box: {
+    case ShapeKind::box: {
         auto& b = static_cast<const BoxCollider&>(c);
         key[4] = b.size.x, key[5] = b.size.y, key[6] = b.size.z;
         break;
     }
-    case Kind::sphere: key[4] = static_cast<const SphereCollider&>(c).radius; break;
-    case Kind::capsule: {
+    case ShapeKind::sphere: key[4] = static_cast<const SphereCollider&>(c).radius; break;
+    case ShapeKind::capsule: {
         auto& p = static_cast<const CapsuleCollider&>(c);
         key[4] = p.radius, key[5] = p.height, key[6] = float(p.direction);
         break;
     }
-    case Kind::mesh: {
+    case ShapeKind::mesh: {
         auto& m = static_cast<const MeshCollider&>(c);
         key[4] = float(m.vertices.size()), key[5] = float(m.triangles.size()), key[6] = m.convex ? 1.0f : 0.0f;
         key[7] = mesh_hash;
         break;
     }
-    case Kind::character: {
+    case ShapeKind::character: {
         auto& cc = static_cast<const CharacterController&>(c);
         key[4] = cc.radius, key[5] = cc.height;
         break;
     }
-    case Kind::other: break;
+    case ShapeKind::other: break;
     }
     return key;
 }
@@ -76,17 +83,17 @@ bool degenerate_scale(const Collider& c) {
 }
 
 // The pose of a collider's shape in the world (its centre and axes; scale is in the shape).
-void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
+void shape_pose(const Collider& c, ShapeKind kind, vec3& position, quat& rotation) {
     const Transform& t = c.transform();
     rotation = t.rotation();
     switch (kind) {
-    case Kind::character:
+    case ShapeKind::character:
         // A character stands upright whatever its object's rotation.
         position = static_cast<const CharacterController&>(c).world_center();
         rotation = quat(1, 0, 0, 0);
         return;
-    case Kind::mesh: position = t.position(); return;
-    case Kind::capsule: rotation = rotation * static_cast<const CapsuleCollider&>(c).axis_rotation(); break;
+    case ShapeKind::mesh: position = t.position(); return;
+    case ShapeKind::capsule: rotation = rotation * static_cast<const CapsuleCollider&>(c).axis_rotation(); break;
     default: break;
     }
     const vec3 center = c.local_center();
@@ -97,7 +104,7 @@ void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
-    Kind kind = Kind::other;
+    ShapeKind kind = ShapeKind::other;
     std::uint64_t serial = 0;
     Rigidbody* body = nullptr;  // the body it belongs to, if any
     std::unique_ptr<btCollisionShape> shape;
@@ -122,46 +129,69 @@ struct ColliderEntry {
     float mesh_hash = 0;
 };
 
-// Hands the inputs of shape_pose for this collider to `take(values, count)`, a group at a time, and
-// stops when it says no.
-template <class F>
-bool visit_pose_inputs(const Collider& c, Kind kind, F&& take) {
-    const vec3 center = kind == Kind::mesh ? vec3(0.0f) : c.local_center();  // a mesh stands at its object
-    const float head[] = {center.x, center.y, center.z, float(int(kind))};
-    if (!take(head, std::size(head))) return false;
-    if (kind == Kind::capsule) {
-        const quat a = static_cast<const CapsuleCollider&>(c).axis_rotation();
-        const float axis[] = {a.w, a.x, a.y, a.z};
-        if (!take(axis, std::size(axis))) return false;
-    }
-    for (const GameObject* o = &c.game_object(); o; o = o->parent()) {
-        const Transform& t = o->transform;
-        const float level[] = {t.local_position.x, t.local_position.y, t.local_position.z, t.local_rotation.w,
-                               t.local_rotation.x, t.local_rotation.y, t.local_rotation.z, t.local_scale.x,
-                               t.local_scale.y,    t.local_scale.z};
-        if (!take(level, std::size(level))) return false;
-    }
-    return true;
+// What shape_pose works a collider's pose out from, as floats: its offset and its kind, a capsule's
+// axis, then the local pose of each object up its parent chain in the transform's own layout.
+constexpr std::size_t head_size = 4, axis_size = 4, level_size = 10;
+static_assert(sizeof(vec3) == 3 * sizeof(float) && sizeof(quat) == 4 * sizeof(float));
+
+void put_head(const Collider& c, ShapeKind kind, float* out) {
+    const vec3 center = kind == ShapeKind::mesh ? vec3(0.0f) : c.local_center();  // a mesh stands at its object
+    out[0] = center.x, out[1] = center.y, out[2] = center.z, out[3] = float(int(kind));
 }
 
-void gather_pose_inputs(const Collider& c, Kind kind, std::vector<float>& out) {
+void put_axis(const Collider& c, float* out) {
+    const quat a = static_cast<const CapsuleCollider&>(c).axis_rotation();
+    out[0] = a.w, out[1] = a.x, out[2] = a.y, out[3] = a.z;
+}
+
+void put_level(const Transform& t, float* out) {
+    std::memcpy(out, &t.local_position, sizeof(vec3));
+    std::memcpy(out + 3, &t.local_rotation, sizeof(quat));
+    std::memcpy(out + 7, &t.local_scale, sizeof(vec3));
+}
+
+bool level_is(const Transform& t, const float* stored) {
+    return std::memcmp(&t.local_position, stored, sizeof(vec3)) == 0 &&
+           std::memcmp(&t.local_rotation, stored + 3, sizeof(quat)) == 0 &&
+           std::memcmp(&t.local_scale, stored + 7, sizeof(vec3)) == 0;
+}
+
+void gather_pose_inputs(const Collider& c, ShapeKind kind, std::vector<float>& out) {
     out.clear();
-    visit_pose_inputs(c, kind, [&](const float* v, std::size_t n) {
-        out.insert(out.end(), v, v + n);
-        return true;
-    });
+    float group[level_size];
+    put_head(c, kind, group);
+    out.insert(out.end(), group, group + head_size);
+    if (kind == ShapeKind::capsule) {
+        put_axis(c, group);
+        out.insert(out.end(), group, group + axis_size);
+    }
+    for (const GameObject* o = &c.game_object(); o; o = o->parent()) {
+        put_level(o->transform, group);
+        out.insert(out.end(), group, group + level_size);
+    }
 }
 
 // Whether the inputs are still the ones stored, bit for bit, read in place (static colliders nearly
-// always are).
-bool pose_inputs_are(const Collider& c, Kind kind, const std::vector<float>& stored) {
-    std::size_t at = 0;
-    const bool same = visit_pose_inputs(c, kind, [&](const float* v, std::size_t n) {
-        if (at + n > stored.size() || std::memcmp(v, stored.data() + at, n * sizeof(float)) != 0) return false;
-        at += n;
-        return true;
-    });
-    return same && at == stored.size();
+// always are). Every comparison has a fixed size, so none of them is a call.
+bool pose_inputs_are(const Collider& c, ShapeKind kind, const std::vector<float>& stored) {
+    const float* at = stored.data();
+    const float* const end = at + stored.size();
+    float group[head_size];
+    if (std::size_t(end - at) < head_size) return false;
+    put_head(c, kind, group);
+    if (std::memcmp(group, at, sizeof(float) * head_size) != 0) return false;
+    at += head_size;
+    if (kind == ShapeKind::capsule) {
+        if (std::size_t(end - at) < axis_size) return false;
+        put_axis(c, group);
+        if (std::memcmp(group, at, sizeof(float) * axis_size) != 0) return false;
+        at += axis_size;
+    }
+    for (const GameObject* o = &c.game_object(); o; o = o->parent()) {
+        if (std::size_t(end - at) < level_size || !level_is(o->transform, at)) return false;
+        at += level_size;
+    }
+    return at == end;
 }
 
 struct BodyEntry {
@@ -295,6 +325,8 @@ struct PhysicsWorld::Impl {
     std::uint64_t next_serial = 1;
     std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> colliders;  // by serial: the order they came
     std::unordered_map<const Collider*, ColliderEntry*> by_collider;
+    // The same entries in the same order, in a list: the sync walks them all several times a frame.
+    std::vector<ColliderEntry*> in_order;
     // Entries in their map nodes, kept for colliders still to come or switched off, so that one
     // switched on in the middle of a chapter allocates nothing; their pose lists keep pose_room.
     std::vector<std::map<std::uint64_t, std::unique_ptr<ColliderEntry>>::node_type> spare_entries;
@@ -635,7 +667,7 @@ struct PhysicsWorld::Impl {
     void sync_structure() {
         if (!structure_dirty) return;
         structure_dirty = false;
-        for (auto& [serial, e] : colliders) {
+        for (ColliderEntry* e : in_order) {
             Rigidbody* owner = nullptr;
             if (!dynamic_cast<CharacterController*>(e->collider)) {
                 for (const GameObject* o = &e->collider->game_object(); o && !owner; o = o->parent()) {
@@ -654,8 +686,8 @@ struct PhysicsWorld::Impl {
         for (auto& b : bodies) {
             std::vector<ColliderEntry*>& parts = gathering_parts;
             parts.clear();
-            for (auto& [serial, e] : colliders)
-                if (e->body == b->rb && !e->collider->is_trigger) parts.push_back(e.get());
+            for (ColliderEntry* e : in_order)
+                if (e->body == b->rb && !e->collider->is_trigger) parts.push_back(e);
             if (parts != b->parts) {
                 // Copied, not swapped: each list keeps its own room, so a body gaining a part in the
                 // middle of a chapter does not take a smaller list from another.
@@ -673,7 +705,7 @@ struct PhysicsWorld::Impl {
     }
 
     static ShapeKey current_key(ColliderEntry& e) {
-        if (e.kind == Kind::mesh) {
+        if (e.kind == ShapeKind::mesh) {
             const std::string& name = static_cast<const MeshCollider&>(*e.collider).mesh;
             if (name != e.mesh_name) {
                 e.mesh_name = name;
@@ -684,11 +716,11 @@ struct PhysicsWorld::Impl {
     }
 
     void sync_shapes() {
-        for (auto& [serial, e] : colliders) {
+        for (ColliderEntry* e : in_order) {
             e->inputs_changed = !e->has_inputs || !pose_inputs_are(*e->collider, e->kind, e->pose_inputs);
             if (e->inputs_changed) take_inputs(*e);
             const ShapeKey key = current_key(*e);
-            if (e->built && key == e->key) continue;
+            if (e->built && same_key(key, e->key)) continue;
             // The body's compound refers to the old shape: take it out before the shape goes.
             if (BodyEntry* b = body_entry(e->body)) empty_body(*b);
             remove_object(*e);
@@ -700,7 +732,7 @@ struct PhysicsWorld::Impl {
             build_shape(*e, dynamic_body);
             if (part) {
                 BodyEntry* b = body_entry(e->body);
-                if (std::find(b->parts.begin(), b->parts.end(), e.get()) == b->parts.end()) b->parts.push_back(e.get());
+                if (std::find(b->parts.begin(), b->parts.end(), e) == b->parts.end()) b->parts.push_back(e);
                 b->dirty = true;
             } else {
                 add_object(*e);
@@ -722,7 +754,7 @@ struct PhysicsWorld::Impl {
                 // A concave mesh cannot be dynamic: its shape changes with the body's kind.
                 if (kinematic_changed)
                     for (auto* p : b->parts)
-                        if (p->kind == Kind::mesh) p->built = false;
+                        if (p->kind == ShapeKind::mesh) p->built = false;
             }
             const Transform& t = rb.transform();
             const vec3 pos = t.position();
@@ -771,7 +803,7 @@ struct PhysicsWorld::Impl {
     // Static colliders stay where they are nearly always: reading their inputs is far cheaper than
     // working the pose out through the parent chain's matrices every step.
     void sync_poses() {
-        for (auto& [serial, e] : colliders) {
+        for (ColliderEntry* e : in_order) {
             if (!e->object || !e->in_world) continue;
             if (e->has_pose && !e->inputs_changed) continue;
             vec3 p;
@@ -1214,6 +1246,8 @@ void PhysicsWorld::make_room_for(const Collider& c) {
     entry.mapped()->pose_inputs.reserve(w.pose_room);
     w.spare_entries.push_back(std::move(entry));
     w.spare_index.push_back(std::move(index));
+    const std::size_t room = w.colliders.size() + w.spare_entries.size();
+    if (w.in_order.capacity() < room) w.in_order.reserve(std::max(room, 2 * w.in_order.capacity()));
 }
 
 void PhysicsWorld::add_collider(Collider& c) {
@@ -1241,6 +1275,7 @@ void PhysicsWorld::add_collider(Collider& c) {
     index.mapped() = e;
     w.by_collider.insert(std::move(index));
     w.colliders.insert(std::move(entry));
+    w.in_order.push_back(e);  // the newest serial goes last
     w.structure_dirty = true;
 }
 
@@ -1254,6 +1289,8 @@ void PhysicsWorld::remove_collider(Collider& c) {
     w.forget_pairs_of(e);
     auto index = w.by_collider.extract(it);
     auto entry = w.colliders.extract(e->serial);
+    w.in_order.erase(std::lower_bound(w.in_order.begin(), w.in_order.end(), e->serial,
+                                      [](const ColliderEntry* x, std::uint64_t serial) { return x->serial < serial; }));
     // The entry is kept for the next collider switched on, as new but for its lists' room.
     std::vector<float> inputs = std::move(e->pose_inputs);
     inputs.clear();

@@ -14,13 +14,6 @@ using namespace steps;
 
 namespace {
 
-Animator* rizud_body(sc_script_utama& u) { return u.sc_Gerakan_Rizud ? u.sc_Gerakan_Rizud->anim_cc_rizud : nullptr; }
-
-void put_at(GameObject* object, GameObject* marker) {
-    if (object && marker)
-        object->transform.set_position_and_rotation(marker->transform.position(), marker->transform.rotation());
-}
-
 // Rizud stops being a walker: the cut-scenes place him by hand from here on.
 void rizud_stands_still(sc_script_utama& u) {
     with(u.sc_Gerakan_Rizud, [](sc_gerakan_rizud& r) {
