@@ -333,6 +333,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::unordered_map<const Collider*, ColliderEntry*>::node_type> spare_index;
     std::size_t pose_room = 0;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
+    // Body entries kept the same way, with their part lists' room; body_room counts the bodies
+    // made room for, which `bodies` and `spare_bodies` can each hold.
+    std::vector<std::unique_ptr<BodyEntry>> spare_bodies;
+    std::size_t body_room = 0;
     std::vector<WheelCollider*> wheels;
     bool structure_dirty = true;
     long synced_frame = -1;
@@ -383,6 +387,13 @@ struct PhysicsWorld::Impl {
     explicit Impl(Scene& s) : scene(s) {
         world.setGravity(btVector3(0, -9.81f, 0));
         dispatcher.setNearCallback(near_callback);
+        // Room for the busiest moment of the story (under 60 pairs touching at once), so that a
+        // step with more contacts than any before allocates nothing.
+        pairs.reserve(128);
+        touching_now.reserve(128);
+        contact_events.reserve(64);
+        listening.reserve(32);
+        overlap_found.reserve(32);
     }
 
     BodyEntry* body_entry(const Rigidbody* rb) {
@@ -619,10 +630,21 @@ struct PhysicsWorld::Impl {
         b.dirty = false;
     }
 
-    void create_body(Rigidbody& rb) {
+    static std::unique_ptr<BodyEntry> new_body_entry() {
         auto b = std::make_unique<BodyEntry>();
+        b->parts.reserve(16);  // room for its colliders
+        return b;
+    }
+
+    void create_body(Rigidbody& rb) {
+        std::unique_ptr<BodyEntry> b;
+        if (spare_bodies.empty()) {
+            b = new_body_entry();
+        } else {
+            b = std::move(spare_bodies.back());
+            spare_bodies.pop_back();
+        }
         b->rb = &rb;
-        b->parts.reserve(16);  // room for its colliders, made as the body comes
         b->compound = std::make_unique<btCompoundShape>();
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, b->compound.get());
         b->body = std::make_unique<btRigidBody>(info);
@@ -1201,11 +1223,13 @@ void PhysicsWorld::fixed_step(float dt) {
 namespace {
 
 // The floats a collider's pose inputs take: a head, a capsule's axis, ten for each object up its chain.
-std::size_t pose_inputs_size(const Collider& c) {
+std::size_t pose_inputs_size_at(const GameObject& object) {
     std::size_t n = 8;
-    for (const GameObject* o = &c.game_object(); o; o = o->parent()) n += 10;
+    for (const GameObject* o = &object; o; o = o->parent()) n += 10;
     return n;
 }
+
+std::size_t pose_inputs_size(const Collider& c) { return pose_inputs_size_at(c.game_object()); }
 
 }  // namespace
 
@@ -1214,7 +1238,11 @@ void PhysicsWorld::make_room_for(const Collider& c) {
     // A spare entry, kept in its map nodes with its room for the pose inputs.
     auto entry = w.colliders.extract(w.colliders.emplace(0, std::make_unique<ColliderEntry>()).first);
     auto index = w.by_collider.extract(w.by_collider.emplace(nullptr, nullptr).first);
-    w.pose_room = std::max(w.pose_room, pose_inputs_size(c));
+    // Every kept entry has room for a collider on the scene's deepest object and two levels more
+    // (the story moves some objects under others before their colliders come), so any serves any.
+    if (w.pose_room == 0)
+        for (const auto& o : w.scene.objects()) w.pose_room = std::max(w.pose_room, pose_inputs_size_at(*o) + 20);
+    w.pose_room = std::max(w.pose_room, pose_inputs_size(c) + 20);
     entry.mapped()->pose_inputs.reserve(w.pose_room);
     w.spare_entries.push_back(std::move(entry));
     w.spare_index.push_back(std::move(index));
@@ -1226,6 +1254,13 @@ void PhysicsWorld::add_collider(Collider& c) {
     Impl& w = *impl_;
     if (w.by_collider.count(&c)) return;
     if (w.spare_entries.empty()) make_room_for(c);
+    // The latest spare whose pose list has room enough (one left by a shallower collider may not).
+    const std::size_t need = pose_inputs_size(c);
+    for (std::size_t i = w.spare_entries.size(); i-- > 0;)
+        if (w.spare_entries[i].mapped()->pose_inputs.capacity() >= need) {
+            std::swap(w.spare_entries[i], w.spare_entries.back());
+            break;
+        }
     auto entry = std::move(w.spare_entries.back());
     w.spare_entries.pop_back();
     auto index = std::move(w.spare_index.back());
@@ -1234,7 +1269,7 @@ void PhysicsWorld::add_collider(Collider& c) {
     e->collider = &c;
     e->kind = kind_of(c);
     e->serial = w.next_serial++;
-    e->pose_inputs.reserve(pose_inputs_size(c));  // nothing to do when the kept room is enough
+    e->pose_inputs.reserve(need);  // nothing to do when the kept room is enough
     entry.key() = e->serial;
     index.key() = &c;
     index.mapped() = e;
@@ -1267,6 +1302,14 @@ void PhysicsWorld::remove_collider(Collider& c) {
     w.wake_all_bodies();
 }
 
+void PhysicsWorld::make_room_for_body() {
+    Impl& w = *impl_;
+    ++w.body_room;
+    w.bodies.reserve(w.body_room);
+    w.spare_bodies.reserve(w.body_room);
+    w.spare_bodies.push_back(Impl::new_body_entry());
+}
+
 void PhysicsWorld::add_body(Rigidbody& rb) {
     if (impl_->body_entry(&rb)) return;
     impl_->create_body(rb);
@@ -1287,7 +1330,17 @@ void PhysicsWorld::remove_body(Rigidbody& rb) {
             impl_->forget_pairs_of(e.get());
         }
     rb.body_ = nullptr;
+    // The entry is kept for the next body switched on, as new but for its part list's room. Bullet's
+    // body goes before the shape it refers to, as when an entry is destroyed.
+    std::unique_ptr<BodyEntry> kept = std::move(*it);
     bodies.erase(it);
+    std::vector<ColliderEntry*> parts = std::move(kept->parts);
+    parts.clear();
+    kept->body.reset();
+    kept->compound.reset();
+    *kept = BodyEntry{};
+    kept->parts = std::move(parts);
+    impl_->spare_bodies.push_back(std::move(kept));
     impl_->structure_dirty = true;
 }
 

@@ -94,11 +94,14 @@ Sequence the_photo(sc_script_utama& u) {
     co_await wait(3);
 }
 
+// The black panel's state the walk home slows down; made with the program, not in the chapter.
+const std::string walk_home_fade_state = "anim_panel_hitam_muncul";
+
 // 4: the slow walk home begins in the dark.
 Sequence going_home(sc_script_utama& u) {
     touch(u, false);
     co_await wait(1);
-    u.SetAnimationSpeed("anim_panel_hitam_muncul", 0.25f);
+    u.SetAnimationSpeed(walk_home_fade_state, 0.25f);
     aksi(u.anim_cc_panel_hitam, 2);
     co_await wait(3.5);
     scenes().load(scene_names::ditabrak);

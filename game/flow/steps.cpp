@@ -98,7 +98,7 @@ void caption(sc_script_utama& u, int id, const OwnWords& own) {
 
 void task(sc_script_utama& u, int id, const OwnWords& own) {
     u.muncul_atau_tidak_task(1, 1, ui_table_text(u.sc_Isi_Dialog_Terjemahan_Lain, id));
-    if (const std::string_view* words = own_caption(own)) u.muncul_atau_tidak_task(1, 1, std::string(*words));
+    if (const std::string_view* words = own_caption(own)) u.show_task_words(*words);
 }
 
 void loop_singkat2(sc_script_utama& u, int n) {
