@@ -290,12 +290,12 @@ private:
     std::vector<int> from_;
 };
 
-std::map<std::string, std::unique_ptr<AnimatorController>>& library() {
+std::map<std::string, std::unique_ptr<AnimatorController>>& controller_library() {
     static std::map<std::string, std::unique_ptr<AnimatorController>> controllers;
     return controllers;
 }
 
-bool is_plain_name(const std::string& name) {
+bool is_plain_controller_name(const std::string& name) {
     if (name.empty() || name.find("..") != std::string::npos) return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
@@ -353,12 +353,12 @@ bool parse_animator_controller_in_full(const std::string& text, const std::strin
 AnimatorController* load_animator_controller(const std::string& content_root, const std::string& name,
                                              std::string& error) {
     // Controller names come from content and only ever reach into the controllers folder.
-    if (!is_plain_name(name)) {
+    if (!is_plain_controller_name(name)) {
         error = "\"" + name + "\" is not a controller name (letters, digits, '_', '-' and '.')";
         return nullptr;
     }
     const std::string path = content_root + "/controllers/" + name + ".json";
-    auto& controllers = library();
+    auto& controllers = controller_library();
     if (auto found = controllers.find(path); found != controllers.end()) return found->second.get();
     std::ifstream in(path);
     if (!in) {
@@ -383,7 +383,7 @@ bool FieldCodec<AnimatorController*>::decode(const Json& j, AnimatorController*&
         error = "expected the name of a controller in content/controllers";
         return false;
     }
-    const std::string root = Engine::exists() ? engine().content_root() : std::string(VIDIRU_CONTENT_DIR);
+    const std::string root = current_content_root();
     out = load_animator_controller(root, j.get<std::string>(), error);
     return out != nullptr;
 }

@@ -18,7 +18,7 @@ namespace vid {
 namespace {
 
 // Clips live for the whole run: scenes come and go, the sounds they share stay decoded.
-std::map<std::string, std::unique_ptr<AudioClip>>& library() {
+std::map<std::string, std::unique_ptr<AudioClip>>& clip_library() {
     static std::map<std::string, std::unique_ptr<AudioClip>> clips;
     return clips;
 }
@@ -58,15 +58,13 @@ bool synthesise_from_doc(const JsonDoc& doc, const std::string& label, AudioClip
     return false;
 }
 
-bool is_plain_name(const std::string& name) {
+bool is_plain_clip_name(const std::string& name) {
     if (name.empty() || name.find("..") != std::string::npos) return false;
     for (char c : name)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ' '))
             return false;
     return true;
 }
-
-std::string content_root_now() { return Engine::exists() ? engine().content_root() : std::string(VIDIRU_CONTENT_DIR); }
 
 }  // namespace
 
@@ -89,19 +87,19 @@ void AudioClip::make_samples() const {
 
 std::vector<const AudioClip*> clips_to_make() {
     std::vector<const AudioClip*> waiting;
-    for (const auto& [key, clip] : library())
+    for (const auto& [key, clip] : clip_library())
         if (!clip->samples_made()) waiting.push_back(clip.get());
     return waiting;
 }
 
 AudioClip* load_audio_clip(const std::string& content_root, const std::string& name, std::string& error) {
     // Clip names come from content and are only ever looked up inside the audio folder.
-    if (!is_plain_name(name)) {
+    if (!is_plain_clip_name(name)) {
         error = "\"" + name + "\" is not a clip name (letters, digits, '_', '-', '.' and spaces)";
         return nullptr;
     }
     const std::string base = content_root + "/audio/" + name;
-    auto& clips = library();
+    auto& clips = clip_library();
     if (auto found = clips.find(base); found != clips.end()) return found->second.get();
 
     auto clip = std::make_unique<AudioClip>();
@@ -134,13 +132,13 @@ bool FieldCodec<AudioClip*>::decode(const Json& j, AudioClip*& out, const RefRes
         return true;
     }
     if (j.is_string()) {
-        out = load_audio_clip(content_root_now(), j.get<std::string>(), error);
+        out = load_audio_clip(current_content_root(), j.get<std::string>(), error);
         return out != nullptr;
     }
     if (j.is_object()) {
         // A recipe in place is kept under its own text, so equal recipes share one clip.
         const std::string key = "recipe:" + j.dump();
-        auto& clips = library();
+        auto& clips = clip_library();
         if (auto found = clips.find(key); found != clips.end()) {
             out = found->second.get();
             return true;

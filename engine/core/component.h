@@ -77,5 +77,13 @@ inline void set_active(GameObject* object, bool active) {
     if (object) object->set_active(active);
 }
 inline bool is_active(const GameObject* object) { return object && object->active_in_hierarchy(); }
+// Stands an object where a marker stands, facing the marker's way; a missing one is ignored.
+inline void put_at(GameObject* object, GameObject* marker) {
+    if (object && marker)
+        object->transform.set_position_and_rotation(marker->transform.position(), marker->transform.rotation());
+}
+inline void set_tag(GameObject* object, const char* tag) {
+    if (object) object->tag = tag;
+}
 
 }  // namespace vid

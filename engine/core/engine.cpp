@@ -67,9 +67,14 @@ void Engine::frame(float real_dt) {
         after_frame();
     }
     scenes_.apply_pending();
-    // A scene starts with the time running: a pause belongs to the scene whose menu made it, and
-    // one pressed in the frame a chapter hands over would leave the next one still, with no menu.
-    if (scenes_.active() != scene) c.time_scale = 1;
+    if (scenes_.active() != scene) {
+        // A scene starts with the time running: a pause belongs to the scene whose menu made it, and
+        // one pressed in the frame a chapter hands over would leave the next one still, with no menu.
+        c.time_scale = 1;
+        // The keys the last chapter wrote for the first time took their places: the next one's
+        // first writes find new ones ready.
+        store_.make_room_for_new_keys(Store::new_keys_kept);
+    }
     input_.end_frame();
 }
 

@@ -76,6 +76,11 @@ private:
 };
 
 inline Engine& engine() { return Engine::get(); }
+
+// The running game's content folder, or the built-in one where no engine runs (tools, a loader's tests).
+inline std::string current_content_root() {
+    return Engine::exists() ? Engine::get().content_root() : std::string(VIDIRU_CONTENT_DIR);
+}
 inline Store& store() { return Engine::get().store(); }
 inline Input& input() { return Engine::get().input(); }
 inline Clock& game_clock() { return Engine::get().clock(); }

@@ -36,6 +36,9 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     // keep_world: the object stays where it is in the world; otherwise its local pose is kept.
     void set_parent(GameObject* parent, bool keep_world = true);
+    // Room, made now, for `more` children still to come (on top of any room kept before), so that
+    // an object the story moves under this one in the middle of a chapter finds its place ready.
+    void keep_room_for_children(std::size_t more) { children_.reserve(children_.capacity() + more); }
     // A child by name, or a path "a/b/c" below this object.
     GameObject* find_child(std::string_view path) const;
     // Full path from the root, "Canvas/Panel_dialog/Text".

@@ -12,13 +12,13 @@
 namespace vid {
 
 namespace {
-constexpr int max_path = 256;
+constexpr int max_agent_path = 256;
 constexpr float search_extents[3] = {2, 4, 2};
 
 vec3 v3(const float* p) { return {p[0], p[1], p[2]}; }
 }  // namespace
 
-NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<dtPathCorridor>()) { corridor_->init(max_path); }
+NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<dtPathCorridor>()) { corridor_->init(max_agent_path); }
 NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::awake() { nav_ = &scene().service<Navigation>(); }
@@ -82,10 +82,10 @@ bool NavMeshAgent::plan() {
         reset_path();
         return false;
     }
-    dtPolyRef path[max_path];
+    dtPolyRef path[max_agent_path];
     int n = 0;
     const dtStatus status = q->findPath(corridor_->getFirstPoly(), goal_ref, corridor_->getPos(), goal, &nav_->filter(),
-                                        path, &n, max_path);
+                                        path, &n, max_agent_path);
     if (dtStatusFailed(status) || n == 0) {
         reset_path();
         return false;
@@ -102,10 +102,10 @@ bool NavMeshAgent::plan() {
 
 void NavMeshAgent::measure() {
     if (!has_path_) return;
-    float straight[max_path * 3];
+    float straight[max_agent_path * 3];
     int n = 0;
     nav_->query()->findStraightPath(corridor_->getPos(), corridor_->getTarget(), corridor_->getPath(),
-                                    corridor_->getPathCount(), straight, nullptr, nullptr, &n, max_path);
+                                    corridor_->getPathCount(), straight, nullptr, nullptr, &n, max_agent_path);
     remaining_ = 0;
     for (int i = 0; i + 1 < n; ++i) remaining_ += glm::length(v3(straight + (i + 1) * 3) - v3(straight + i * 3));
     // The first point is where the agent stands; the next is the corner it heads for.

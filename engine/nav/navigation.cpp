@@ -23,7 +23,7 @@ namespace vid {
 namespace {
 
 constexpr unsigned short walkable_flag = 1;
-constexpr int max_path = 256;
+constexpr int max_query_path = 256;
 
 struct MeshInput {
     std::vector<float> vertices;
@@ -347,15 +347,15 @@ bool Navigation::find_path(vec3 from, vec3 to, std::vector<vec3>& corners, bool&
     q->findNearestPoly(&from.x, extents, &impl_->filter, &start, s);
     q->findNearestPoly(&to.x, extents, &impl_->filter, &goal, g);
     if (!start || !goal) return false;
-    dtPolyRef path[max_path];
+    dtPolyRef path[max_query_path];
     int n = 0;
-    const dtStatus status = q->findPath(start, goal, s, g, &impl_->filter, path, &n, max_path);
+    const dtStatus status = q->findPath(start, goal, s, g, &impl_->filter, path, &n, max_query_path);
     if (dtStatusFailed(status) || n == 0) return false;
     complete = path[n - 1] == goal && !(status & DT_PARTIAL_RESULT);
     if (!complete) q->closestPointOnPoly(path[n - 1], g, g, nullptr);
-    float straight[max_path * 3];
+    float straight[max_query_path * 3];
     int count = 0;
-    q->findStraightPath(s, g, path, n, straight, nullptr, nullptr, &count, max_path);
+    q->findStraightPath(s, g, path, n, straight, nullptr, nullptr, &count, max_query_path);
     for (int i = 0; i < count; ++i) corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     return count > 0;
 }

@@ -25,15 +25,15 @@ constexpr int group_all = group_static | group_body | group_character;
 
 constexpr float touch_distance = 0.01f;  // a solid contact closer than this counts as touching
 
-enum class Kind { box, sphere, capsule, mesh, character, other };
+enum class ShapeKind { box, sphere, capsule, mesh, character, other };
 
-Kind kind_of(const Collider& c) {
-    if (dynamic_cast<const CharacterController*>(&c)) return Kind::character;
-    if (dynamic_cast<const BoxCollider*>(&c)) return Kind::box;
-    if (dynamic_cast<const SphereCollider*>(&c)) return Kind::sphere;
-    if (dynamic_cast<const CapsuleCollider*>(&c)) return Kind::capsule;
-    if (dynamic_cast<const MeshCollider*>(&c)) return Kind::mesh;
-    return Kind::other;
+ShapeKind kind_of(const Collider& c) {
+    if (dynamic_cast<const CharacterController*>(&c)) return ShapeKind::character;
+    if (dynamic_cast<const BoxCollider*>(&c)) return ShapeKind::box;
+    if (dynamic_cast<const SphereCollider*>(&c)) return ShapeKind::sphere;
+    if (dynamic_cast<const CapsuleCollider*>(&c)) return ShapeKind::capsule;
+    if (dynamic_cast<const MeshCollider*>(&c)) return ShapeKind::mesh;
+    return ShapeKind::other;
 }
 
 // Everything a shape is built from; a change means a rebuild.
@@ -47,32 +47,32 @@ bool same_key(const ShapeKey& a, const ShapeKey& b) {
 }
 
 // `s` is the collider's scale in the world, taken positive; `mesh_hash` stands for a mesh's name.
-ShapeKey shape_key(const Collider& c, Kind kind, vec3 s, float mesh_hash) {
+ShapeKey shape_key(const Collider& c, ShapeKind kind, vec3 s, float mesh_hash) {
     ShapeKey key{s.x, s.y, s.z, c.is_trigger ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 1};
     switch (kind) {
-    case Kind::box: {
+    case ShapeKind::box: {
         auto& b = static_cast<const BoxCollider&>(c);
         key[4] = b.size.x, key[5] = b.size.y, key[6] = b.size.z;
         break;
     }
-    case Kind::sphere: key[4] = static_cast<const SphereCollider&>(c).radius; break;
-    case Kind::capsule: {
+    case ShapeKind::sphere: key[4] = static_cast<const SphereCollider&>(c).radius; break;
+    case ShapeKind::capsule: {
         auto& p = static_cast<const CapsuleCollider&>(c);
         key[4] = p.radius, key[5] = p.height, key[6] = float(p.direction);
         break;
     }
-    case Kind::mesh: {
+    case ShapeKind::mesh: {
         auto& m = static_cast<const MeshCollider&>(c);
         key[4] = float(m.vertices.size()), key[5] = float(m.triangles.size()), key[6] = m.convex ? 1.0f : 0.0f;
         key[7] = mesh_hash;
         break;
     }
-    case Kind::character: {
+    case ShapeKind::character: {
         auto& cc = static_cast<const CharacterController&>(c);
         key[4] = cc.radius, key[5] = cc.height;
         break;
     }
-    case Kind::other: break;
+    case ShapeKind::other: break;
     }
     return key;
 }
@@ -83,17 +83,17 @@ bool degenerate_scale(const Collider& c) {
 }
 
 // The pose of a collider's shape in the world (its centre and axes; scale is in the shape).
-void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
+void shape_pose(const Collider& c, ShapeKind kind, vec3& position, quat& rotation) {
     const Transform& t = c.transform();
     rotation = t.rotation();
     switch (kind) {
-    case Kind::character:
+    case ShapeKind::character:
         // A character stands upright whatever its object's rotation.
         position = static_cast<const CharacterController&>(c).world_center();
         rotation = quat(1, 0, 0, 0);
         return;
-    case Kind::mesh: position = t.position(); return;
-    case Kind::capsule: rotation = rotation * static_cast<const CapsuleCollider&>(c).axis_rotation(); break;
+    case ShapeKind::mesh: position = t.position(); return;
+    case ShapeKind::capsule: rotation = rotation * static_cast<const CapsuleCollider&>(c).axis_rotation(); break;
     default: break;
     }
     const vec3 center = c.local_center();
@@ -104,7 +104,7 @@ void shape_pose(const Collider& c, Kind kind, vec3& position, quat& rotation) {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
-    Kind kind = Kind::other;
+    ShapeKind kind = ShapeKind::other;
     std::uint64_t serial = 0;
     Rigidbody* body = nullptr;  // the body it belongs to, if any
     std::unique_ptr<btCollisionShape> shape;
@@ -139,8 +139,8 @@ struct ColliderEntry {
 constexpr std::size_t head_size = 4, axis_size = 4, level_size = 10;
 static_assert(sizeof(vec3) == 3 * sizeof(float) && sizeof(quat) == 4 * sizeof(float));
 
-void put_head(const Collider& c, Kind kind, float* out) {
-    const vec3 center = kind == Kind::mesh ? vec3(0.0f) : c.local_center();  // a mesh stands at its object
+void put_head(const Collider& c, ShapeKind kind, float* out) {
+    const vec3 center = kind == ShapeKind::mesh ? vec3(0.0f) : c.local_center();  // a mesh stands at its object
     out[0] = center.x, out[1] = center.y, out[2] = center.z, out[3] = float(int(kind));
 }
 
@@ -161,12 +161,12 @@ bool level_is(const Transform& t, const float* stored) {
            std::memcmp(&t.local_scale, stored + 7, sizeof(vec3)) == 0;
 }
 
-void gather_pose_inputs(const Collider& c, Kind kind, std::vector<float>& out) {
+void gather_pose_inputs(const Collider& c, ShapeKind kind, std::vector<float>& out) {
     out.clear();
     float group[level_size];
     put_head(c, kind, group);
     out.insert(out.end(), group, group + head_size);
-    if (kind == Kind::capsule) {
+    if (kind == ShapeKind::capsule) {
         put_axis(c, group);
         out.insert(out.end(), group, group + axis_size);
     }
@@ -178,7 +178,7 @@ void gather_pose_inputs(const Collider& c, Kind kind, std::vector<float>& out) {
 
 // Whether the inputs are still the ones stored, bit for bit, read in place (static colliders nearly
 // always are). Every comparison has a fixed size, so none of them is a call.
-bool pose_inputs_are(const Collider& c, Kind kind, const std::vector<float>& stored) {
+bool pose_inputs_are(const Collider& c, ShapeKind kind, const std::vector<float>& stored) {
     const float* at = stored.data();
     const float* const end = at + stored.size();
     float group[head_size];
@@ -186,7 +186,7 @@ bool pose_inputs_are(const Collider& c, Kind kind, const std::vector<float>& sto
     put_head(c, kind, group);
     if (std::memcmp(group, at, sizeof(float) * head_size) != 0) return false;
     at += head_size;
-    if (kind == Kind::capsule) {
+    if (kind == ShapeKind::capsule) {
         if (std::size_t(end - at) < axis_size) return false;
         put_axis(c, group);
         if (std::memcmp(group, at, sizeof(float) * axis_size) != 0) return false;
@@ -350,6 +350,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::unordered_map<const Collider*, ColliderEntry*>::node_type> spare_index;
     std::size_t pose_room = 0;
     std::vector<std::unique_ptr<BodyEntry>> bodies;
+    // Body entries kept the same way, with their part lists' room; body_room counts the bodies
+    // made room for, which `bodies` and `spare_bodies` can each hold.
+    std::vector<std::unique_ptr<BodyEntry>> spare_bodies;
+    std::size_t body_room = 0;
     std::vector<WheelCollider*> wheels;
     bool structure_dirty = true;
     long synced_frame = -1;
@@ -405,6 +409,13 @@ struct PhysicsWorld::Impl {
     explicit Impl(Scene& s) : scene(s) {
         world.setGravity(btVector3(0, -9.81f, 0));
         dispatcher.setNearCallback(near_callback);
+        // Room for the busiest moment of the story (under 60 pairs touching at once), so that a
+        // step with more contacts than any before allocates nothing.
+        pairs.reserve(128);
+        touching_now.reserve(128);
+        contact_events.reserve(64);
+        listening.reserve(32);
+        overlap_found.reserve(32);
     }
 
     BodyEntry* body_entry(const Rigidbody* rb) {
@@ -641,10 +652,21 @@ struct PhysicsWorld::Impl {
         b.dirty = false;
     }
 
-    void create_body(Rigidbody& rb) {
+    static std::unique_ptr<BodyEntry> new_body_entry() {
         auto b = std::make_unique<BodyEntry>();
+        b->parts.reserve(16);  // room for its colliders
+        return b;
+    }
+
+    void create_body(Rigidbody& rb) {
+        std::unique_ptr<BodyEntry> b;
+        if (spare_bodies.empty()) {
+            b = new_body_entry();
+        } else {
+            b = std::move(spare_bodies.back());
+            spare_bodies.pop_back();
+        }
         b->rb = &rb;
-        b->parts.reserve(16);  // room for its colliders, made as the body comes
         b->compound = std::make_unique<btCompoundShape>();
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, b->compound.get());
         b->body = std::make_unique<btRigidBody>(info);
@@ -706,7 +728,7 @@ struct PhysicsWorld::Impl {
     }
 
     static ShapeKey current_key(ColliderEntry& e) {
-        if (e.kind == Kind::mesh) {
+        if (e.kind == ShapeKind::mesh) {
             const std::string& name = static_cast<const MeshCollider&>(*e.collider).mesh;
             if (name != e.mesh_name) {
                 e.mesh_name = name;
@@ -756,7 +778,7 @@ struct PhysicsWorld::Impl {
                 // A concave mesh cannot be dynamic: its shape changes with the body's kind.
                 if (kinematic_changed)
                     for (auto* p : b->parts)
-                        if (p->kind == Kind::mesh) p->built = false;
+                        if (p->kind == ShapeKind::mesh) p->built = false;
             }
             const Transform& t = rb.transform();
             const vec3 pos = t.position();
@@ -1266,11 +1288,13 @@ void PhysicsWorld::fixed_step(float dt) {
 namespace {
 
 // The floats a collider's pose inputs take: a head, a capsule's axis, ten for each object up its chain.
-std::size_t pose_inputs_size(const Collider& c) {
+std::size_t pose_inputs_size_at(const GameObject& object) {
     std::size_t n = 8;
-    for (const GameObject* o = &c.game_object(); o; o = o->parent()) n += 10;
+    for (const GameObject* o = &object; o; o = o->parent()) n += 10;
     return n;
 }
+
+std::size_t pose_inputs_size(const Collider& c) { return pose_inputs_size_at(c.game_object()); }
 
 }  // namespace
 
@@ -1279,7 +1303,11 @@ void PhysicsWorld::make_room_for(const Collider& c) {
     // A spare entry, kept in its map nodes with its room for the pose inputs.
     auto entry = w.colliders.extract(w.colliders.emplace(0, std::make_unique<ColliderEntry>()).first);
     auto index = w.by_collider.extract(w.by_collider.emplace(nullptr, nullptr).first);
-    w.pose_room = std::max(w.pose_room, pose_inputs_size(c));
+    // Every kept entry has room for a collider on the scene's deepest object and two levels more
+    // (the story moves some objects under others before their colliders come), so any serves any.
+    if (w.pose_room == 0)
+        for (const auto& o : w.scene.objects()) w.pose_room = std::max(w.pose_room, pose_inputs_size_at(*o) + 20);
+    w.pose_room = std::max(w.pose_room, pose_inputs_size(c) + 20);
     entry.mapped()->pose_inputs.reserve(w.pose_room);
     w.spare_entries.push_back(std::move(entry));
     w.spare_index.push_back(std::move(index));
@@ -1291,6 +1319,13 @@ void PhysicsWorld::add_collider(Collider& c) {
     Impl& w = *impl_;
     if (w.by_collider.count(&c)) return;
     if (w.spare_entries.empty()) make_room_for(c);
+    // The latest spare whose pose list has room enough (one left by a shallower collider may not).
+    const std::size_t need = pose_inputs_size(c);
+    for (std::size_t i = w.spare_entries.size(); i-- > 0;)
+        if (w.spare_entries[i].mapped()->pose_inputs.capacity() >= need) {
+            std::swap(w.spare_entries[i], w.spare_entries.back());
+            break;
+        }
     auto entry = std::move(w.spare_entries.back());
     w.spare_entries.pop_back();
     auto index = std::move(w.spare_index.back());
@@ -1299,7 +1334,7 @@ void PhysicsWorld::add_collider(Collider& c) {
     e->collider = &c;
     e->kind = kind_of(c);
     e->serial = w.next_serial++;
-    e->pose_inputs.reserve(pose_inputs_size(c));  // nothing to do when the kept room is enough
+    e->pose_inputs.reserve(need);  // nothing to do when the kept room is enough
     entry.key() = e->serial;
     index.key() = &c;
     index.mapped() = e;
@@ -1332,6 +1367,14 @@ void PhysicsWorld::remove_collider(Collider& c) {
     w.wake_all_bodies();
 }
 
+void PhysicsWorld::make_room_for_body() {
+    Impl& w = *impl_;
+    ++w.body_room;
+    w.bodies.reserve(w.body_room);
+    w.spare_bodies.reserve(w.body_room);
+    w.spare_bodies.push_back(Impl::new_body_entry());
+}
+
 void PhysicsWorld::add_body(Rigidbody& rb) {
     if (impl_->body_entry(&rb)) return;
     impl_->create_body(rb);
@@ -1352,7 +1395,17 @@ void PhysicsWorld::remove_body(Rigidbody& rb) {
             impl_->forget_pairs_of(e.get());
         }
     rb.body_ = nullptr;
+    // The entry is kept for the next body switched on, as new but for its part list's room. Bullet's
+    // body goes before the shape it refers to, as when an entry is destroyed.
+    std::unique_ptr<BodyEntry> kept = std::move(*it);
     bodies.erase(it);
+    std::vector<ColliderEntry*> parts = std::move(kept->parts);
+    parts.clear();
+    kept->body.reset();
+    kept->compound.reset();
+    *kept = BodyEntry{};
+    kept->parts = std::move(parts);
+    impl_->spare_bodies.push_back(std::move(kept));
     impl_->structure_dirty = true;
 }
 

@@ -70,6 +70,8 @@ public:
     void make_room_for(const Collider& c);
     void add_collider(Collider& c);
     void remove_collider(Collider& c);
+    // The same for a rigid body's entry (its list of parts and its place in the list of bodies).
+    void make_room_for_body();
     void add_body(Rigidbody& b);
     void remove_body(Rigidbody& b);
     void body_changed(Rigidbody& b);

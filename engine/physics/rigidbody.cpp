@@ -5,6 +5,8 @@
 
 namespace vid {
 
+void Rigidbody::prepare() { scene().service<PhysicsWorld>().make_room_for_body(); }
+
 void Rigidbody::awake() { world_ = &scene().service<PhysicsWorld>(); }
 
 void Rigidbody::on_enable() { world_->add_body(*this); }

@@ -36,6 +36,7 @@ public:
     void wake_up();
     bool is_sleeping() const;
 
+    void prepare() override;
     void awake() override;
     void on_enable() override;
     void on_disable() override;

@@ -38,7 +38,7 @@ ScriptPrinter pose_printer(const char* kind, bool angles) {
     };
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool script_pose_prints_registered = [] {
     register_script_print("position", pose_printer("position", false));
     register_script_print("rotation", pose_printer("rotation", true));
     return true;

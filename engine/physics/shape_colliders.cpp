@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
@@ -12,8 +13,6 @@
 namespace vid {
 
 namespace {
-
-constexpr float pi = 3.14159265358979f;
 
 void append_box(const mat4& to_world, vec3 center, vec3 size, std::vector<vec3>& vertices, std::vector<int>& indices) {
     const int base = int(vertices.size());
@@ -38,16 +37,16 @@ void append_capsule_triangles(const mat4& to_world, float radius, float cylinder
     // Rows from the bottom pole to the top pole; the cylinder joins the two middle rows.
     std::vector<std::pair<float, float>> rows;  // (height, ring radius)
     for (int i = 0; i <= rings; ++i) {
-        const float a = -pi / 2 + pi / 2 * float(i) / rings;
+        const float a = -glm::pi<float>() / 2 + glm::pi<float>() / 2 * float(i) / rings;
         rows.emplace_back(-cylinder_length / 2 + radius * std::sin(a), radius * std::cos(a));
     }
     for (int i = 0; i <= rings; ++i) {
-        const float a = pi / 2 * float(i) / rings;
+        const float a = glm::pi<float>() / 2 * float(i) / rings;
         rows.emplace_back(cylinder_length / 2 + radius * std::sin(a), radius * std::cos(a));
     }
     for (auto& [y, r] : rows)
         for (int s = 0; s < segments; ++s) {
-            const float a = 2 * pi * float(s) / segments;
+            const float a = 2 * glm::pi<float>() * float(s) / segments;
             vertices.push_back(vec3(to_world * vec4(r * std::cos(a), y, r * std::sin(a), 1)));
         }
     for (int row = 0; row + 1 < int(rows.size()); ++row)
@@ -78,12 +77,12 @@ void SphereCollider::world_triangles(std::vector<vec3>& vertices, std::vector<in
 float SphereCollider::world_volume() const {
     const vec3 s = abs_scale(transform());
     const float r = radius * std::max({s.x, s.y, s.z});
-    return 4.0f / 3.0f * pi * r * r * r;
+    return 4.0f / 3.0f * glm::pi<float>() * r * r * r;
 }
 
 quat CapsuleCollider::axis_rotation() const {
-    if (direction == 0) return glm::angleAxis(-pi / 2, vec3(0, 0, 1));
-    if (direction == 2) return glm::angleAxis(pi / 2, vec3(1, 0, 0));
+    if (direction == 0) return glm::angleAxis(-glm::pi<float>() / 2, vec3(0, 0, 1));
+    if (direction == 2) return glm::angleAxis(glm::pi<float>() / 2, vec3(1, 0, 0));
     return quat(1, 0, 0, 0);
 }
 
@@ -107,7 +106,7 @@ void CapsuleCollider::world_triangles(std::vector<vec3>& vertices, std::vector<i
 float CapsuleCollider::world_volume() const {
     float r, cyl;
     capsule_dimensions(*this, r, cyl);
-    return pi * r * r * (cyl + 4.0f / 3.0f * r);
+    return glm::pi<float>() * r * r * (cyl + 4.0f / 3.0f * r);
 }
 
 bool MeshCollider::local_mesh(std::vector<vec3>& out_vertices, std::vector<int>& out_indices) const {

@@ -4,11 +4,6 @@
 #include "engine/scene/json_lines.h"
 
 namespace vid {
-namespace {
-
-std::string content_root_now() { return Engine::exists() ? engine().content_root() : std::string(VIDIRU_CONTENT_DIR); }
-
-}  // namespace
 
 bool is_material_name(const std::string& name) {
     if (name.empty()) return false;
@@ -27,7 +22,7 @@ Material* MaterialLibrary::named(const std::string& name, std::string& error) {
         error = "\"" + name + "\" is not a material name";
         return nullptr;
     }
-    const std::string root = content_root_now();
+    const std::string root = current_content_root();
     const std::string path = root + "/materials/" + name + ".json";
     JsonDoc doc;
     if (!load_json_file(path, doc, error)) return nullptr;
@@ -59,7 +54,7 @@ bool FieldCodec<Material*>::decode(const Json& j, Material*& out, const RefResol
     if (j.is_object()) {
         Material m;
         std::string pointer;
-        if (!material_from_json(j, content_root_now(), m, error, pointer)) return false;
+        if (!material_from_json(j, current_content_root(), m, error, pointer)) return false;
         out = library.add(std::move(m));
         return true;
     }

@@ -3,10 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 namespace vid {
 namespace {
 
-constexpr float pi = 3.14159265358979f;
 constexpr int segments = 24;
 
 constexpr std::array<std::pair<Shape, std::string_view>, 7> names = {{{Shape::Box, "box"},
@@ -56,7 +57,7 @@ struct Builder {
         const auto mid = vertex(centre, normal, {0.5f, 0.5f});
         std::uint32_t prev = 0;
         for (int j = 0; j <= segments; ++j) {
-            const float a = 2 * pi * float(j) / segments;
+            const float a = 2 * glm::pi<float>() * float(j) / segments;
             const vec2 cs{std::cos(a), std::sin(a)};
             const auto k = vertex(centre + (u * cs.x + v * cs.y) * r, normal, vec2(0.5f) + cs * 0.5f);
             if (j > 0) triangle(mid, prev, k);
@@ -74,7 +75,7 @@ struct Builder {
         for (std::size_t i = 0; i < profile.size(); ++i) {
             const auto& p = profile[i];
             for (int j = 0; j <= segments; ++j) {
-                const float a = 2 * pi * float(j) / segments;
+                const float a = 2 * glm::pi<float>() * float(j) / segments;
                 const float c = std::cos(a), s = std::sin(a);
                 vertex({p.radius * c, p.y, p.radius * s},
                        glm::normalize(vec3(p.normal_r * c, p.normal_y, p.normal_r * s)),
@@ -94,7 +95,7 @@ struct Builder {
 void hemisphere(std::vector<Builder::ProfilePoint>& profile, float r, float y, int direction, int rings) {
     for (int i = 0; i <= rings; ++i) {
         const int k = direction > 0 ? i : rings - i;
-        const float a = (pi / 2) * float(k) / float(rings);  // 0 at the equator
+        const float a = (glm::pi<float>() / 2) * float(k) / float(rings);  // 0 at the equator
         const float c = std::cos(a), s = std::sin(a) * float(direction);
         profile.push_back({r * c, y + r * s, c, s});
     }

@@ -15,7 +15,7 @@ bool FieldCodec<SpriteImage>::decode(const Json& j, SpriteImage& out, const RefR
         out = SpriteImage{"", name == "circle"};
         return true;
     }
-    const std::string root = Engine::exists() ? engine().content_root() : std::string(VIDIRU_CONTENT_DIR);
+    const std::string root = current_content_root();
     if (!check_texture_name(name, root, error)) return false;
     out = SpriteImage{name, false};
     return true;

@@ -12,7 +12,7 @@ namespace {
 
 // No content file nests anywhere near this deep; a file that does is refused before its pointers
 // (each as long as its depth) cost memory by the square of it.
-constexpr std::size_t max_depth = 256;
+constexpr std::size_t max_line_depth = 256;
 
 // Walks the text the parser reads and counts the line breaks it has passed.
 struct CountingIterator {
@@ -120,8 +120,8 @@ private:
         return true;
     }
     bool open(Json&& v) {
-        if (frames_.size() >= max_depth) {
-            message_ = "values nest more than " + std::to_string(max_depth) + " deep";
+        if (frames_.size() >= max_line_depth) {
+            message_ = "values nest more than " + std::to_string(max_line_depth) + " deep";
             return false;
         }
         int at_line = 0;

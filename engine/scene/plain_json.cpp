@@ -9,7 +9,7 @@ namespace vid {
 namespace {
 
 // Far inside the full parser's limit, and deeper than any file we write.
-constexpr int max_depth = 64;
+constexpr int max_plain_depth = 64;
 // Our biggest file is about 100 KB; its nodes take about 13 times its size.
 constexpr std::size_t max_text = std::size_t(16) << 20;
 // Members of one object looked through for a name given twice; ours have a handful.
@@ -97,7 +97,7 @@ bool PlainJson::number(Node& n) {
 }
 
 bool PlainJson::value(int depth) {
-    if (depth > max_depth || at_ == end_) return false;
+    if (depth > max_plain_depth || at_ == end_) return false;
     const auto index = std::uint32_t(nodes_.size());
     nodes_.emplace_back();
     const char c = *at_;

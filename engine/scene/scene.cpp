@@ -115,6 +115,9 @@ void Scene::destroy(Component& component) {
 
 void Scene::begin() {
     begun_ = true;
+    // Room for what the story destroys in one frame: the first destroy of a chapter allocates nothing.
+    for (auto* list : {&doomed_components_, &dying_components_}) list->reserve(16);
+    for (auto* list : {&doomed_objects_, &dying_objects_}) list->reserve(16);
     Scheduler::set_current(&scheduler_);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->prepare();
     for (std::size_t i = 0; i < components_.size(); ++i) {

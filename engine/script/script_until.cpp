@@ -23,7 +23,7 @@ std::string unquoted(std::string s) {
     return s;
 }
 
-const bool registered = [] {
+const bool script_until_registered = [] {
     register_script_command("until", [](ScriptContext& ctx, std::string& error) {
         const char* usage = "usage: until KIND ARGS... [==|!=|<|>|<=|>= VALUE] [within SECONDS]";
         std::vector<std::string> words = ctx.words;

@@ -36,6 +36,7 @@ std::string temp_prefix(const std::string& path) { return fs::path(path).filenam
 
 Store::Store(std::string path) : path_(std::move(path)) {
     if (!path_.empty()) open_file();
+    make_room_for_new_keys(new_keys_kept);
 }
 
 Store::~Store() {
@@ -62,7 +63,7 @@ std::string Store::get_string(std::string_view key) const {
 void Store::set_int(std::string_view key, int value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(std::string(key), value);
+        add_key(key)->second = value;
     } else {
         const int* now = std::get_if<int>(&it->second);
         if (file_is_current_ && now && *now == value) return;
@@ -74,13 +75,15 @@ void Store::set_int(std::string_view key, int value) {
 void Store::set_string(std::string_view key, std::string_view value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(std::string(key), std::string(value));
-    } else if (auto* now = std::get_if<std::string>(&it->second)) {
-        if (file_is_current_ && *now == value) return;
-        now->assign(value);
-    } else {
-        it->second = std::string(value);
+        it = add_key(key);
+    } else if (auto* now = std::get_if<std::string>(&it->second); now && file_is_current_ && *now == value) {
+        return;
     }
+    // A place that held a string before (a key deleted) keeps that string's room.
+    if (auto* now = std::get_if<std::string>(&it->second))
+        now->assign(value);
+    else
+        it->second = std::string(value);
     changed();
 }
 
@@ -89,14 +92,37 @@ void Store::delete_key(std::string_view key) {
     if (it == values_.end()) {
         if (file_is_current_) return;
     } else {
-        values_.erase(it);
+        keep_place(values_.extract(it));
     }
     changed();
 }
 
 void Store::delete_all() {
-    values_.clear();
+    while (!values_.empty()) keep_place(values_.extract(values_.begin()));
     changed();
+}
+
+void Store::make_room_for_new_keys(std::size_t keys) {
+    spare_places_.reserve(keys);
+    while (spare_places_.size() < keys) {
+        Values maker;
+        auto place = maker.extract(maker.emplace(std::string(), 0).first);
+        place.key().reserve(32);
+        spare_places_.push_back(std::move(place));
+    }
+}
+
+// A new key goes in with the value 0 until its writer sets it.
+Store::Values::iterator Store::add_key(std::string_view key) {
+    if (spare_places_.empty()) return values_.emplace(std::string(key), 0).first;
+    Values::node_type place = std::move(spare_places_.back());
+    spare_places_.pop_back();
+    place.key().assign(key);
+    return values_.insert(std::move(place)).position;
+}
+
+void Store::keep_place(Values::node_type place) {
+    if (spare_places_.size() < spare_places_.capacity()) spare_places_.push_back(std::move(place));
 }
 
 Store::Batch::Batch(Store& store) : store_(store) { ++store_.batch_depth_; }

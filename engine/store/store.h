@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace vid {
 
@@ -31,6 +32,13 @@ public:
     }
     void delete_key(std::string_view key);
     void delete_all();
+
+    // Room, made now, for `keys` keys not yet written (up to 32 characters each): the first write of
+    // a key in the middle of a chapter then takes its place from here rather than from the heap.
+    // Nothing about the store changes: such a key still reads as never written, and only written
+    // keys reach the file. A key deleted leaves its place here too.
+    void make_room_for_new_keys(std::size_t keys);
+    static constexpr std::size_t new_keys_kept = 8;
 
     // While a batch lives, writes change the values at once but reach the file together, in one
     // atomic replacement, when the outermost batch ends: a kill never keeps half of them.
@@ -65,8 +73,13 @@ private:
     void save();
 
     using Value = std::variant<int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    Values::iterator add_key(std::string_view key);
+    void keep_place(Values::node_type place);
+
     std::string path_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
+    std::vector<Values::node_type> spare_places_;  // unlinked map nodes, see make_room_for_new_keys
     int lock_fd_ = -1;
     int batch_depth_ = 0;
     bool unsaved_ = false;

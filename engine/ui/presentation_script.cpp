@@ -32,7 +32,7 @@ T* named_component(Engine& engine, const std::string& name, const char* what, st
     return c;
 }
 
-const bool registered = [] {
+const bool presentation_script_registered = [] {
     register_script_command("finger", [](ScriptContext& ctx, std::string& error) {
         const auto& w = ctx.words;
         const bool down = w.size() == 4 && w[1] == "down", up = w.size() == 3 && w[1] == "up";

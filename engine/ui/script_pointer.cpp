@@ -70,7 +70,7 @@ bool press_key_or_widget(ScriptContext& ctx, const std::string& either, long dow
     return script_press(ctx, at, down, up, "'" + o->path() + "'", error);
 }
 
-const bool registered = [] {
+const bool script_pointer_registered = [] {
     register_script_command("tap", [](ScriptContext& ctx, std::string& error) {
         long n;
         if (ctx.words.size() != 3 || !parse_count(ctx.words[2], n)) {

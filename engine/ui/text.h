@@ -3,6 +3,7 @@
 // wrapping; "\n" breaks lines. The renderer lays the glyphs out; the game reads and writes the
 // text and counts it by characters (length(), substring()).
 #include <string>
+#include <string_view>
 
 #include "engine/core/reflection.h"
 #include "engine/ui/graphic.h"
@@ -36,6 +37,11 @@ public:
         return utf8_substr(text, start, count);
     }
 };
+
+// Sets a label's words; a missing label is ignored.
+inline void set_text(Text* label, std::string_view text) {
+    if (label) label->text.assign(text);
+}
 
 // Alignments are written "upper_left", "middle_center", "lower_right" and so on.
 template <>

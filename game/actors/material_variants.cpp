@@ -1,5 +1,7 @@
 #include "game/actors/material_variants.h"
 
+#include <algorithm>
+
 namespace vid {
 namespace {
 
@@ -19,6 +21,12 @@ void put_material_variant(std::vector<Material*>& materials, int v, std::initial
 
 void put_materials(std::vector<Material*>& materials, std::initializer_list<MaterialSlot> slots) {
     for (const MaterialSlot& s : slots) put(materials, s.slot, s.material);
+}
+
+void keep_room_for_slots(std::vector<Material*>& list, std::vector<Material*>& copy, std::size_t slots) {
+    slots = std::max(slots, list.size());
+    list.reserve(slots);
+    copy.reserve(slots);
 }
 
 }  // namespace vid

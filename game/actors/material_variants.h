@@ -30,6 +30,11 @@ struct MaterialSlot {
 void put_material_variant(std::vector<Material*>& materials, int v, std::initializer_list<VariantSlot> slots);
 void put_materials(std::vector<Material*>& materials, std::initializer_list<MaterialSlot> slots);
 
+// Room, made at load, in a renderer's list and in the working copy a component builds a change in,
+// for `slots` slots or the list's size if larger: a change in the middle of the story, even one that
+// grows the list, then allocates nothing.
+void keep_room_for_slots(std::vector<Material*>& list, std::vector<Material*>& copy, std::size_t slots = 8);
+
 // The same on a renderer; a missing renderer is ignored.
 template <class Renderer>
 void set_material_variant(Renderer* renderer, int v, std::initializer_list<VariantSlot> slots) {

@@ -1,7 +1,5 @@
 #include "game/actors/sc_ganti_material.h"
 
-#include <algorithm>
-
 #include "engine/core/reflection.h"
 #include "engine/render/material_library.h"
 #include "game/actors/material_variants.h"
@@ -11,7 +9,7 @@ namespace vid {
 // Room for the renderer's list and the slots the changes reach, at load: a plate or a sack that
 // changes in the middle of the story allocates nothing here.
 void sc_ganti_material::prepare() {
-    if (meshRenderer) mats.reserve(std::max<std::size_t>(meshRenderer->materials.size(), 8));
+    if (meshRenderer) keep_room_for_slots(meshRenderer->materials, mats);
 }
 
 void sc_ganti_material::replace(std::initializer_list<std::pair<int, int>> slots) {

@@ -16,6 +16,12 @@
 
 namespace vid {
 
+// Room at load for the boy's changing slots and for his move under the detector cube.
+void sc_gerakan_rizud_buntung::prepare() {
+    if (mesh_render_anak) keep_room_for_slots(mesh_render_anak->materials, mats);
+    if (cube_pendeteksi2x) cube_pendeteksi2x->keep_room_for_children(1);
+}
+
 void sc_gerakan_rizud_buntung::start() {
     set_active(kotak_kado_natal_di_tangan_rizud_buntung, false);
     ganti_arah_kepala(0);

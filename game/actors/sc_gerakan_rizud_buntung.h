@@ -43,6 +43,7 @@ public:
     bool gantikan_arah_kepala = false;
     std::vector<Material*> mats;
 
+    void prepare() override;
     void start() override;
     void update() override;
     void ganti_animasi(int aksi, int aksi2);

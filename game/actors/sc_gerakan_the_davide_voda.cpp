@@ -69,6 +69,18 @@ void red_flash(sc_script_utama* u) {
 
 }  // namespace
 
+// Room at load for what the story changes later: the wall clock's slots, and the legs that are let
+// go under their new parent.
+void sc_gerakan_the_davide_voda::prepare() {
+    if (jam_dinding) {
+        if (auto* body = jam_dinding->get_component<MultiPartRenderer>())
+            keep_room_for_slots(body->materials, mats);
+        else if (auto* mesh = jam_dinding->get_component<MeshRenderer>())
+            keep_room_for_slots(mesh->materials, mats);
+    }
+    if (pemindahan_parent) pemindahan_parent->keep_room_for_children(2);
+}
+
 void sc_gerakan_the_davide_voda::awake() { set_active(sensor_1, false); }
 
 void sc_gerakan_the_davide_voda::start() {

@@ -91,6 +91,7 @@ public:
     bool sekali = false;  // the axe skip has run its ending
     std::vector<Material*> mats;
 
+    void prepare() override;
     void awake() override;
     void start() override;
     void update() override;

@@ -3,10 +3,15 @@
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
 #include "engine/render/material_library.h"
+#include "engine/scene/scene.h"
 #include "engine/time/random.h"
 #include "game/actors/material_variants.h"
 
 namespace vid {
+
+// The story finds the television by its type when it switches it on: that lookup is made ready
+// at load, so the first one in the middle of the evening allocates nothing.
+void sc_televisi::prepare() { scene().find_component<sc_televisi>(); }
 
 void sc_televisi::update() {
     if (nyala) proses_ganti_gambar();

@@ -17,6 +17,7 @@ public:
     int randoom = 0;
     AudioSource* audio_ss_tv = nullptr;  // started by whoever switches it on
 
+    void prepare() override;
     void update() override;
     Sequence proses_ganti_gambar();
 };

@@ -20,10 +20,6 @@ namespace {
 using namespace steps;
 using U = sc_script_utama;
 
-void tag(GameObject* object, const char* name) {
-    if (object) object->tag = name;
-}
-
 // A conversation id, and a second one that shares the row (-1 for none).
 struct EndAction {
     struct Ids {
@@ -54,8 +50,8 @@ void the_axe_is_ready(U& u) {
 
 void homework_done(U& u) {
     u.show_task(13);
-    if (auto* r = u.sc_Raycast) tag(r->pensil_di_tangan, "benda");
-    tag(u.pintu_kamar, "pintu");
+    if (auto* r = u.sc_Raycast) set_tag(r->pensil_di_tangan, "benda");
+    set_tag(u.pintu_kamar, "pintu");
     u.movement_on();
     if (auto* mother = u.sc_Gerakan_Ibu)
         if (!mother->head_aim.empty() && mother->head_aim[0]) mother->head_aim[0]->weight = 0;
@@ -63,7 +59,7 @@ void homework_done(U& u) {
 }
 
 void task_and_free(U& u, GameObject* to_tag, int task) {
-    tag(to_tag, "benda");
+    set_tag(to_tag, "benda");
     u.movement_on();
     u.show_task(task);
     touch(u, true);
@@ -150,7 +146,7 @@ const EndAction end_actions[] = {
     {{38},
      [](U& u) {
          if (auto* r = u.sc_Raycast) {
-             tag(r->buku_tulis_kebuka, "benda");
+             set_tag(r->buku_tulis_kebuka, "benda");
              set_active(r->nasi_goreng, true);
          }
          u.movement_on();

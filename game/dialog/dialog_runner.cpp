@@ -39,10 +39,6 @@ const Color* colour_of(const std::string& key) {
 }
 
 // Written into the label's own buffer, which keeps its room from line to line.
-void set_text(Text* label, std::string_view text) {
-    if (auto* t = label) t->text.assign(text);
-}
-
 const std::string no_text;
 
 }  // namespace

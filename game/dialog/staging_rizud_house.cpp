@@ -13,9 +13,6 @@ using namespace steps;
 
 namespace {
 
-void grinder(sc_script_utama& u, int value) {
-    if (auto* a = u.sc_Gerakan_The_Davide_Voda) aksi(a->anim_cc_gerinda, value);
-}
 void antagonist_pose(sc_script_utama& u, int value, int value2) {
     if (auto* a = u.sc_Gerakan_The_Davide_Voda) aksi(a->anim_cc_davide_voda, value, value2);
 }

@@ -14,17 +14,8 @@ using namespace steps;
 
 namespace {
 
-Animator* scavenger(sc_script_utama& u) {
-    return u.sc_Gerakan_Cowok_Gembel ? u.sc_Gerakan_Cowok_Gembel->anim_cc_cowok_gembel : nullptr;
-}
 void scavenger_material(sc_script_utama& u, int v) {
     if (auto* g = u.sc_Gerakan_Cowok_Gembel) g->ganti_material(v);
-}
-void grinder(sc_script_utama& u, int value) {
-    if (auto* a = u.sc_Gerakan_The_Davide_Voda) aksi(a->anim_cc_gerinda, value);
-}
-sc_gerakan_vedez_habis_dijahit* stitched_vedez(sc_script_utama& u) {
-    return u.cube_pendeteksi2x ? u.cube_pendeteksi2x->get_component<sc_gerakan_vedez_habis_dijahit>() : nullptr;
 }
 void stitched_pose(sc_script_utama& u, int value) {
     if (auto* v = stitched_vedez(u)) aksi(v->anim_cc_vedez, value);

@@ -12,7 +12,6 @@ using namespace steps;
 
 namespace {
 
-Animator* rizud_body(sc_script_utama& u) { return u.sc_Gerakan_Rizud ? u.sc_Gerakan_Rizud->anim_cc_rizud : nullptr; }
 sc_move_ke_target* mover_of(GameObject* object) {
     return object ? object->get_component<sc_move_ke_target>() : nullptr;
 }

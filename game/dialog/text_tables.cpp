@@ -64,8 +64,8 @@ const std::vector<std::string>* TextTables::extra(const std::string& name, int l
 }
 
 const TextTables& text_tables() {
-    static const std::unique_ptr<TextTables> tables = std::make_unique<TextTables>(TextTables::load(
-        (Engine::exists() ? Engine::get().content_root() : std::string(VIDIRU_CONTENT_DIR)) + "/text"));
+    static const std::unique_ptr<TextTables> tables =
+        std::make_unique<TextTables>(TextTables::load(current_content_root() + "/text"));
     return *tables;
 }
 

@@ -23,8 +23,6 @@ using namespace steps;
 
 namespace {
 
-Animator* rizud_body(sc_script_utama& u) { return u.sc_Gerakan_Rizud ? u.sc_Gerakan_Rizud->anim_cc_rizud : nullptr; }
-
 // Checkpoint 3: the house as the end of conversation 13 leaves it, the axe in Vidiru's hand.
 void axe_ready(sc_script_utama& u) {
     house_at_night(u);

@@ -31,14 +31,19 @@
 
 namespace vid {
 
-// The conversation's labels and the task line keep room for the longest text they show, so a
-// longer line than any before does not grow them in the middle of the story.
+// The conversation's labels, the task line and the other labels the story writes keep room for the
+// longest text they show, so a longer line than any before does not grow them in the middle of the
+// story.
 void sc_script_utama::prepare() {
     const std::size_t line = longest_dialog_line();
     keep_room(textToWrite, line);
     if (Text* t = Text_dialognya) keep_room(t->text, line);
     if (Text* t = Text_nama_orang) keep_room(t->text, speaker_room);
-    if (Text* t = Text_task) keep_room(t->text, longest_ui_text());
+    for (Text* t : {Text_task, Text_tengah_malam, Text_pertanyaan_terima_kasih, Text_button_pilihan_1,
+                    Text_button_pilihan_2, Text_isi_konten_si_rizud})
+        if (t) keep_room(t->text, longest_ui_text());
+    // The boy, Rizud's stone and the sack are moved under the detector cube as the story goes.
+    if (GameObject* cube = cube_pendeteksi2x) cube->keep_room_for_children(3);
 }
 
 void sc_script_utama::start() {
@@ -182,7 +187,7 @@ void sc_script_utama::taruh_kaleng() {
     play_clip_once(audioSource_singkat2, 3);
 }
 
-void sc_script_utama::SetAnimationSpeed(std::string name, float speed) {
+void sc_script_utama::SetAnimationSpeed(const std::string& name, float speed) {
     with(anim_cc_panel_hitam, [&](Animator& a) {
         if (!a.is_in_state(name)) a.play(name);
         a.speed = speed;

@@ -196,7 +196,7 @@ public:
     void ganti_kamera_ngapak();
     void hilangkan_run();
     void taruh_kaleng();
-    void SetAnimationSpeed(std::string name, float speed);
+    void SetAnimationSpeed(const std::string& name, float speed);
     void invoke_delay_munculkan_cursor();
     void invoke_delay_hilangkan_cursor();
     Sequence proses_bel_pintu_bunyi();
@@ -214,6 +214,9 @@ public:
 
     // Task prompt.
     void muncul_atau_tidak_task(int aktif, int id, const std::string& isi_text);
+    // Shows the task with words given in place (a story step's own), as muncul_atau_tidak_task(1, 1,
+    // words) does; they are copied into the label's kept room, never into a string of their own.
+    void show_task_words(std::string_view words);
     Sequence proses_ganti_tasknya();
 
     // Scenarios and story sequences.

@@ -14,13 +14,6 @@ using namespace steps;
 
 namespace {
 
-Animator* rizud_body(sc_script_utama& u) { return u.sc_Gerakan_Rizud ? u.sc_Gerakan_Rizud->anim_cc_rizud : nullptr; }
-
-void put_at(GameObject* object, GameObject* marker) {
-    if (object && marker)
-        object->transform.set_position_and_rotation(marker->transform.position(), marker->transform.rotation());
-}
-
 // Rizud stops being a walker: the cut-scenes place him by hand from here on.
 void rizud_stands_still(sc_script_utama& u) {
     with(u.sc_Gerakan_Rizud, [](sc_gerakan_rizud& r) {
@@ -101,11 +94,14 @@ Sequence the_photo(sc_script_utama& u) {
     co_await wait(3);
 }
 
+// The black panel's state the walk home slows down; made with the program, not in the chapter.
+const std::string walk_home_fade_state = "anim_panel_hitam_muncul";
+
 // 4: the slow walk home begins in the dark.
 Sequence going_home(sc_script_utama& u) {
     touch(u, false);
     co_await wait(1);
-    u.SetAnimationSpeed("anim_panel_hitam_muncul", 0.25f);
+    u.SetAnimationSpeed(walk_home_fade_state, 0.25f);
     aksi(u.anim_cc_panel_hitam, 2);
     co_await wait(3.5);
     scenes().load(scene_names::ditabrak);

@@ -22,15 +22,8 @@ namespace {
 GameObject* the_one_who_answers(sc_script_utama& u) {
     return u.setting_Player ? u.setting_Player->the_davide_voda : nullptr;
 }
-sc_gerakan_the_davide_voda* antagonist_of(sc_script_utama& u) { return u.sc_Gerakan_The_Davide_Voda; }
-Animator* scavenger(sc_script_utama& u) {
-    return u.sc_Gerakan_Cowok_Gembel ? u.sc_Gerakan_Cowok_Gembel->anim_cc_cowok_gembel : nullptr;
-}
-// Vedez after the grinder sits on the director's detector.
-sc_gerakan_vedez_habis_dijahit* stitched_vedez(sc_script_utama& u) {
-    return u.cube_pendeteksi2x ? u.cube_pendeteksi2x->get_component<sc_gerakan_vedez_habis_dijahit>() : nullptr;
-}
-void put_at(GameObject* object, GameObject* marker) {
+// Moves an object onto a marker's spot, keeping the way it faces.
+void move_onto(GameObject* object, GameObject* marker) {
     if (object && marker) object->transform.set_position(marker->transform.position());
 }
 void hide_the_antagonist(sc_script_utama& u) { set_active(the_one_who_answers(u), false); }
@@ -185,8 +178,8 @@ Sequence the_old_hands_must_go(sc_script_utama& u) {
     cut(u.Camera_ngeliatin_ibu_dan_anak_2, u.Camera_ngeliatin_anak_dan_prayer_hand_1);
     aksi(u.anim_cc_text_tengah_malam, 6);
     if (auto* rig = u.setting_Player) {
-        put_at(u.rizud, rig->arah_panah_the_davide_voda_kapak_kaki_kanan);
-        put_at(rig->the_davide_voda, rig->arah_player_makan);
+        move_onto(u.rizud, rig->arah_panah_the_davide_voda_kapak_kaki_kanan);
+        move_onto(rig->the_davide_voda, rig->arah_player_makan);
     }
     antagonist(u, 0, 12);
     if (GameObject* victim = u.iphone7_di_kamar) head(victim->get_component<sc_gerakan_cowok_gembel>(), 0);

@@ -15,11 +15,6 @@ using namespace steps;
 
 namespace {
 
-void put_at(GameObject* object, GameObject* marker) {
-    if (object && marker)
-        object->transform.set_position_and_rotation(marker->transform.position(), marker->transform.rotation());
-}
-
 Animator* cat_body(GameObject* cat) {
     auto* k = cat ? cat->get_component<sc_gerakan_kucing>() : nullptr;
     return k ? k->anim_cc_kucing : nullptr;

@@ -233,8 +233,6 @@ Sequence several_hours_later(sc_script_utama& u) {
 
 // ---- Christmas night ----
 
-sc_gerakan_the_davide_voda* antagonist_of(sc_script_utama& u) { return u.sc_Gerakan_The_Davide_Voda; }
-
 GameObject* the_sack(sc_script_utama& u) { return antagonist_of(u) ? antagonist_of(u)->kantong_3 : nullptr; }
 
 void sack_material(sc_script_utama& u, int id) {

@@ -19,8 +19,6 @@ namespace {
 
 sc_gerakan_rizud_buntung* rizud(sc_script_utama& u) { return u.sc_Gerakan_Rizud_Buntung; }
 sc_gerakan_ibu_rizud* his_mother(sc_script_utama& u) { return u.sc_Gerakan_Ibu_Rizud; }
-sc_gerakan_the_davide_voda* antagonist_of(sc_script_utama& u) { return u.sc_Gerakan_The_Davide_Voda; }
-
 void rizud_pose(sc_script_utama& u, int a, int b) {
     if (auto* r = rizud(u)) r->ganti_animasi(a, b);
 }
@@ -29,9 +27,6 @@ void rizud_place(sc_script_utama& u, int id) {
 }
 void rizud_damage(sc_script_utama& u, int variant) {
     if (auto* r = rizud(u)) r->ganti_material(variant);
-}
-void grinder(sc_script_utama& u, int value) {
-    if (auto* a = antagonist_of(u)) aksi(a->anim_cc_gerinda, value);
 }
 GameObject* censor(sc_script_utama& u) { return antagonist_of(u) ? antagonist_of(u)->sensor_1 : nullptr; }
 void antagonist_to(sc_script_utama& u, int id) {

@@ -17,10 +17,6 @@ GameObject* raycaster_prop(sc_script_utama& u, GameObject* sc_raycast::*prop) {
     return u.sc_Raycast ? u.sc_Raycast->*prop : nullptr;
 }
 
-void tag(GameObject* object, const char* name) {
-    if (object) object->tag = name;
-}
-
 // 0: home from school; the chapter caption waits on a black screen for the play button.
 void home_from_school(sc_script_utama& u) {
     movement(u, false, false, 0);
@@ -40,7 +36,7 @@ Sequence lunch(sc_script_utama& u) {
     co_await wait(0.5);
     movement(u, true, true, 2);
     co_await wait(1);
-    tag(raycaster_prop(u, &sc_raycast::mixamorig_RightLeg_vidiru), "benda");
+    set_tag(raycaster_prop(u, &sc_raycast::mixamorig_RightLeg_vidiru), "benda");
     task(u, 9,
          {"Clean up after eating", "Rapihkan semua setelah makan", "Прибраться после еды",
           "Limpar tudo depois de comer"});
@@ -61,7 +57,7 @@ Sequence shower(sc_script_utama& u) {
     co_await wait(0.5);
     movement(u, true, true, 2);
     co_await wait(1);
-    tag(u.anak, "benda");
+    set_tag(u.anak, "benda");
     task(u, 10,
          {"Change clothes in the room", "Ganti baju di kamar", "Переодеться в комнате", "Trocar de roupa no quarto"});
     touch(u, true);

@@ -3,7 +3,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
+#include "game/actors/sc_gerakan_cowok_gembel.h"
+#include "game/actors/sc_gerakan_rizud.h"
 #include "game/actors/sc_gerakan_the_davide_voda.h"
+#include "game/actors/sc_gerakan_vedez_habis_dijahit.h"
 #include "game/player/character_control.h"
 #include "game/player/first_person_controller.h"
 #include "game/player/sc_camera_bergetar.h"
@@ -95,7 +98,7 @@ void caption(sc_script_utama& u, int id, const OwnWords& own) {
 
 void task(sc_script_utama& u, int id, const OwnWords& own) {
     u.muncul_atau_tidak_task(1, 1, ui_table_text(u.sc_Isi_Dialog_Terjemahan_Lain, id));
-    if (const std::string_view* words = own_caption(own)) u.muncul_atau_tidak_task(1, 1, std::string(*words));
+    if (const std::string_view* words = own_caption(own)) u.show_task_words(*words);
 }
 
 void loop_singkat2(sc_script_utama& u, int n) {
@@ -104,6 +107,18 @@ void loop_singkat2(sc_script_utama& u, int n) {
         s->loop = true;
         s->play();
     }
+}
+
+sc_gerakan_the_davide_voda* antagonist_of(sc_script_utama& u) { return u.sc_Gerakan_The_Davide_Voda; }
+Animator* rizud_body(sc_script_utama& u) { return u.sc_Gerakan_Rizud ? u.sc_Gerakan_Rizud->anim_cc_rizud : nullptr; }
+Animator* scavenger(sc_script_utama& u) {
+    return u.sc_Gerakan_Cowok_Gembel ? u.sc_Gerakan_Cowok_Gembel->anim_cc_cowok_gembel : nullptr;
+}
+sc_gerakan_vedez_habis_dijahit* stitched_vedez(sc_script_utama& u) {
+    return u.cube_pendeteksi2x ? u.cube_pendeteksi2x->get_component<sc_gerakan_vedez_habis_dijahit>() : nullptr;
+}
+void grinder(sc_script_utama& u, int value) {
+    if (auto* a = antagonist_of(u)) aksi(a->anim_cc_gerinda, value);
 }
 
 }  // namespace vid::steps

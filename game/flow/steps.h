@@ -39,6 +39,10 @@
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/flow/sc_script_utama.h"
 
+namespace vid {
+class sc_gerakan_vedez_habis_dijahit;
+}
+
 namespace vid::steps {
 
 // --- conversation lines ---
@@ -83,6 +87,15 @@ void antagonist(sc_script_utama& u, int a, int b);
 void boy_to(sc_script_utama& u, GameObject* marker);
 // Material n: the player body's variant.
 void material(sc_script_utama& u, int n);
+
+// --- the cast as the director knows them (null where the scene lacks one) ---
+sc_gerakan_the_davide_voda* antagonist_of(sc_script_utama& u);
+Animator* rizud_body(sc_script_utama& u);
+Animator* scavenger(sc_script_utama& u);
+// Vedez after the grinder sits on the director's detector.
+sc_gerakan_vedez_habis_dijahit* stitched_vedez(sc_script_utama& u);
+// Grinder n: the antagonist's grinder animator.
+void grinder(sc_script_utama& u, int value);
 
 // --- the player ---
 void place(sc_script_utama& u, int location);

@@ -24,6 +24,12 @@ void sc_script_utama::muncul_atau_tidak_task(int aktif, int id, const std::strin
     if (id == 0) steps::aksi(pop_in(tasknya), 0);
 }
 
+void sc_script_utama::show_task_words(std::string_view words) {
+    set_active(tasknya, true);
+    if (Text_task && !words.empty()) Text_task->text.assign(words);
+    proses_ganti_tasknya();
+}
+
 Sequence sc_script_utama::proses_ganti_tasknya() {
     if (auto* a = pop_in(tasknya)) a->set_integer("aksi", 0);
     co_await wait(0.5);

@@ -27,10 +27,6 @@ namespace vid {
 namespace {
 
 // Written into the label's own buffer: a label shown anew every frame allocates nothing.
-void set_text(Text* label, std::string_view s) {
-    if (label) label->text.assign(s);
-}
-
 void set_local_position(GameObject* o, vec3 p) {
     if (o) o->transform.local_position = p;
 }

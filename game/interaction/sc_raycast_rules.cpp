@@ -15,11 +15,13 @@
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/scene_names.h"
 #include "game/interaction/interaction_rules.h"
+#include "game/interaction/raycast_lookups.h"
 #include "game/interaction/sc_raycast.h"
 
 namespace vid {
 namespace {
 
+using namespace raycast_lookups;
 using R = sc_raycast;
 using O = GameObject;
 
@@ -31,9 +33,6 @@ void each_named(const Scene& scene, std::string_view name, F f) {
         if (o->name == name && !o->destroyed()) f(o.get());
 }
 
-void tag(O* o, const char* t) {
-    if (o) o->tag = t;
-}
 void show(O* o) { set_active(o, true); }
 void hide(O* o) { set_active(o, false); }
 void freeze(R& r) { r.bisa_gerakan_player(false, 0); }
@@ -41,16 +40,11 @@ template <class F>
 void on_director(R& r, F&& body) {
     with(r.sc_Script_Utama, body);
 }
-sc_gerakan_the_davide_voda* antagonist(R& r) {
-    if (r.sc_Gerakan_The_Davide_Voda) return r.sc_Gerakan_The_Davide_Voda;
-    return r.sc_Script_Utama ? r.sc_Script_Utama->sc_Gerakan_The_Davide_Voda : nullptr;
-}
 sc_gerakan_ibu* mother(R& r) {
     if (r.sc_Gerakan_Ibu) return r.sc_Gerakan_Ibu;
     return r.sc_Script_Utama ? r.sc_Script_Utama->sc_Gerakan_Ibu : nullptr;
 }
 O* kaki_putus_di_tangan(R& r) { return r.sc_Script_Utama ? r.sc_Script_Utama->kaki_putus_di_tangan : nullptr; }
-O* item(const std::vector<O*>& list, std::size_t i) { return i < list.size() ? list[i] : nullptr; }
 bool in_scene(R& r, std::string_view name) { return r.scene().name() == name; }
 void set_aksi(O* o, int v) {
     if (!o) return;
@@ -78,7 +72,7 @@ void cutlery(R& r, O& t, O* on_table, O* in_hand) {
     untag(t);
     hide(on_table);
     show(in_hand);
-    if (r.jml_sendok_garpu == 2) tag(r.nasi_goreng, "benda");
+    if (r.jml_sendok_garpu == 2) set_tag(r.nasi_goreng, "benda");
     r.clip(0);
 }
 
@@ -133,7 +127,7 @@ const InteractionRule rules[] = {
      nullptr,
      [](R& r, O& t) {
          untag(t);
-         tag(r.buku_tulis_kebuka, "benda");
+         set_tag(r.buku_tulis_kebuka, "benda");
          hide(r.pensil_di_meja);
          show(r.pensil_di_tangan);
          r.clip(0);
@@ -159,7 +153,7 @@ const InteractionRule rules[] = {
      nullptr,
      [](R& r, O& t) {
          t.set_active(false);
-         tag(r.gelas_ada_isinya, "benda");
+         set_tag(r.gelas_ada_isinya, "benda");
          r.clip(0);
      }},
     {"10 the glass of water",
@@ -223,7 +217,7 @@ const InteractionRule rules[] = {
      {.name = "_dah_putus", .contains = true},
      nullptr,
      [](R& r, O& t) {
-         if (auto* v = antagonist(r)) tag(v->kantong_3, "benda");
+         if (auto* v = antagonist(r)) set_tag(v->kantong_3, "benda");
          t.set_active(false);
          show(kaki_putus_di_tangan(r));
          r.item_dibalikin += 1;
@@ -238,7 +232,7 @@ const InteractionRule rules[] = {
          if (r.item_dibalikin == 2) {
              hide(kaki_putus_di_tangan(r));
              if (auto* sack = switcher(&t)) sack->ganti_mat_kantong_3(3);
-             if (auto* v = antagonist(r)) tag(v->kaki_kanan_rizud, "benda");
+             if (auto* v = antagonist(r)) set_tag(v->kaki_kanan_rizud, "benda");
              r.maxDistance = 3.25f;
              r.task_with_text(25);
          } else if (r.item_dibalikin == 1) {
@@ -246,8 +240,8 @@ const InteractionRule rules[] = {
              if (auto* sack = switcher(&t)) sack->ganti_mat_kantong_3(2);
          } else if (r.item_dibalikin == 0) {
              hide(r.kapak_di_tangan_player);
-             each_named(r.scene(), "kaki_kanan_dah_putus", [](O* leg) { tag(leg, "benda"); });
-             each_named(r.scene(), "kaki_kiri_dah_putus", [](O* leg) { tag(leg, "benda"); });
+             each_named(r.scene(), "kaki_kanan_dah_putus", [](O* leg) { set_tag(leg, "benda"); });
+             each_named(r.scene(), "kaki_kiri_dah_putus", [](O* leg) { set_tag(leg, "benda"); });
              if (auto* sack = switcher(&t)) sack->ganti_mat_kantong_3(1);
              r.task_with_text(26);
          }
@@ -285,7 +279,7 @@ const InteractionRule rules[] = {
      [](R& r, O& t) {
          untag(t);
          if (auto* leg = switcher(&t)) leg->ganti_mat_kaki_hijau();
-         if (auto* v = antagonist(r)) tag(v->kaki_kiri_rizud, "benda");
+         if (auto* v = antagonist(r)) set_tag(v->kaki_kiri_rizud, "benda");
          hide(kaki_putus_di_tangan(r));
          r.clip(0);
      }},
@@ -337,7 +331,7 @@ const InteractionRule rules[] = {
                  if (u.sc_Gerakan_Cowok_Gembel && u.sc_Gerakan_Cowok_Gembel->anim_cc_cowok_gembel)
                      u.sc_Gerakan_Cowok_Gembel->anim_cc_cowok_gembel->set_integer("aksi", 2);
              });
-             tag(r.garpu_di_tangan, "benda");
+             set_tag(r.garpu_di_tangan, "benda");
              r.jml_sendok_garpu = 2;
          }
      }},
@@ -372,7 +366,7 @@ const InteractionRule rules[] = {
          show(r.buku_tulis_kebuka);
          untag(t);
          r.task_with_text(27);
-         tag(r.sendok_di_tangan, "benda");
+         set_tag(r.sendok_di_tangan, "benda");
          r.director_clip(0);
      }},
     {"29 the food cover",
@@ -381,7 +375,7 @@ const InteractionRule rules[] = {
      [](R& r, O&) {
          hide(r.sendok_di_tangan);
          show(r.garpu_di_tangan);
-         tag(r.nasi_goreng, "benda");
+         set_tag(r.nasi_goreng, "benda");
          r.task_with_text(28);
          r.director_clip(4);
      }},
@@ -392,7 +386,7 @@ const InteractionRule rules[] = {
          untag(t);
          show(r.pensil_di_meja);
          plate_variant(r, 0);
-         tag(r.tumpukan_piring_kotor, "benda");
+         set_tag(r.tumpukan_piring_kotor, "benda");
          r.director_clip(1);
      }},
     {"31 the rice cooker's lid",
@@ -415,8 +409,8 @@ const InteractionRule rules[] = {
      [](R& r, O& t) {
          untag(t);
          plate_variant(r, 1);
-         tag(r.kaki_kanan_hijau, "benda");
-         tag(r.tumpukan_piring_kotor, "benda");
+         set_tag(r.kaki_kanan_hijau, "benda");
+         set_tag(r.tumpukan_piring_kotor, "benda");
          r.director_clip(4);
      }},
     {"33 tofu and tempeh",
@@ -426,7 +420,7 @@ const InteractionRule rules[] = {
          untag(t);
          if (auto* tempeh = switcher(&t)) tempeh->ganti_mat_kumpulan_tempe(0);
          plate_variant(r, 2);
-         tag(r.kapak_di_tangan_player, "benda");
+         set_tag(r.kapak_di_tangan_player, "benda");
          r.director_clip(4);
      }},
     {"34 the soup bowl",
@@ -436,7 +430,7 @@ const InteractionRule rules[] = {
          untag(t);
          plate_variant(r, 3);
          show(r.kaki_kiri_hijau);
-         tag(r.kaki_kiri_hijau, "benda");
+         set_tag(r.kaki_kiri_hijau, "benda");
          r.director_clip(4);
      }},
     {"35 the soto on the table",
@@ -470,7 +464,7 @@ const InteractionRule rules[] = {
          r.director_clip(5);
          r.rapihkan_meja_makan += 1;
          r.cek_rapiin_meja();
-         tag(r.garpu_di_tangan, "benda");
+         set_tag(r.garpu_di_tangan, "benda");
      }},
     {"38 the second food cover",
      {.name = "tudung_saji_2"},
@@ -482,7 +476,7 @@ const InteractionRule rules[] = {
          show(r.sendok_di_tangan);
          r.rapihkan_meja_makan += 1;
          r.cek_rapiin_meja();
-         tag(r.sendok_di_tangan, "Untagged");
+         set_tag(r.sendok_di_tangan, "Untagged");
      }},
     {"39 a word with mother",
      {.name = "Cube_ngobrol_ibu"},
@@ -532,11 +526,11 @@ const InteractionRule rules[] = {
          t.set_active(false);
          on_director(r, [](sc_script_utama& u) {
              show(u.arah_panah_vidiru_tidur_di_kasur);
-             tag(u.kotak_ada_sepatu_di_kamar, "benda");
+             set_tag(u.kotak_ada_sepatu_di_kamar, "benda");
          });
          r.task_with_text(29);
          if (r.jml_suapan == 0) {
-             on_director(r, [](sc_script_utama& u) { tag(u.arah_panah_anak_di_atas_kasur, "benda"); });
+             on_director(r, [](sc_script_utama& u) { set_tag(u.arah_panah_anak_di_atas_kasur, "benda"); });
              r.jml_suapan = 1;
          }
      }},
@@ -565,7 +559,7 @@ const InteractionRule rules[] = {
          r.ganti_mat_pintu_ruko(1);
          r.play_audio_panjang_sekali(r.audioSource_singkat, 3);
          r.hide_task();
-         on_director(r, [](sc_script_utama& u) { tag(u.cube_pendeteksi2x, "benda"); });
+         on_director(r, [](sc_script_utama& u) { set_tag(u.cube_pendeteksi2x, "benda"); });
      }},
     {"47 a stone of the fence",
      {.name = "cube_pagar_rumah", .contains = true},

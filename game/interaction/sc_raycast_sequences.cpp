@@ -9,6 +9,8 @@
 #include "game/actors/sc_gerakan_rizud.h"
 #include "game/actors/sc_gerakan_the_davide_voda.h"
 #include "game/flow/sc_script_utama.h"
+#include "game/flow/steps.h"
+#include "game/interaction/raycast_lookups.h"
 #include "game/interaction/sc_force_kursi_roda.h"
 #include "game/interaction/sc_raycast.h"
 #include "game/player/sc_camera.h"
@@ -16,29 +18,21 @@
 #include "game/player/setting_player.h"
 
 namespace vid {
+using steps::aksi;
+using steps::animator_of;
+
 namespace {
 
-Animator* animator_of(GameObject* o) { return o ? o->get_component<Animator>() : nullptr; }
-void aksi(Animator* a, int v) {
-    if (a) a->set_integer("aksi", v);
-}
+using namespace raycast_lookups;
+
 void aksi2(Animator* a, int v) {
     if (a) a->set_integer("aksi2", v);
 }
-void tag(GameObject* o, const char* t) {
-    if (o) o->tag = t;
-}
-GameObject* item(const std::vector<GameObject*>& list, std::size_t i) { return i < list.size() ? list[i] : nullptr; }
 
 void play_on_own_source(sc_raycast& r, GameObject* o, int k) {
     AudioSource* own = o ? o->get_component<AudioSource>() : nullptr;
     if (own && k >= 0 && static_cast<std::size_t>(k) < r.suara_klipnya.size() && r.suara_klipnya[std::size_t(k)])
         own->play_once(r.suara_klipnya[std::size_t(k)]);
-}
-
-sc_gerakan_the_davide_voda* antagonist(sc_raycast& r) {
-    if (r.sc_Gerakan_The_Davide_Voda) return r.sc_Gerakan_The_Davide_Voda;
-    return r.sc_Script_Utama ? r.sc_Script_Utama->sc_Gerakan_The_Davide_Voda : nullptr;
 }
 
 }  // namespace
@@ -56,14 +50,14 @@ Sequence sc_raycast::proses_buka_pintu() {
         play_on_own_source(*this, anim ? &anim->game_object() : door, 5);
     }
     co_await wait(0.325);
-    tag(handle, "pintu");
+    set_tag(handle, "pintu");
     if (anim && anim->get_integer("aksi") == 2) aksi(anim, 0);
     if (door)
         if (auto* box = door->get_component<BoxCollider>()) box->is_trigger = false;
 }
 
 Sequence sc_raycast::proses_nyuapin_nasi_goreng() {
-    tag(nasi_goreng, "Untagged");
+    set_tag(nasi_goreng, "Untagged");
     jml_suapan += 1;
     co_await wait(3);
     if (jml_suapan <= 3) {
@@ -80,7 +74,7 @@ Sequence sc_raycast::proses_nyuapin_nasi_goreng() {
             if (u->sc_Gerakan_Ibu) u->sc_Gerakan_Ibu->ganti_animasi(3);
     }
     co_await wait(0.5);
-    tag(nasi_goreng, "benda");
+    set_tag(nasi_goreng, "benda");
 }
 
 Sequence sc_raycast::proses_minum_obat() {
@@ -89,7 +83,7 @@ Sequence sc_raycast::proses_minum_obat() {
     set_active(item(benda2x_ditaruh, 3), true);
     clip(4);
     co_await wait(1);
-    tag(item(benda2x_ditaruh, 2), "benda");
+    set_tag(item(benda2x_ditaruh, 2), "benda");
 }
 
 Sequence sc_raycast::proses_interak_vending() {
@@ -98,7 +92,7 @@ Sequence sc_raycast::proses_interak_vending() {
         aksi(sc_Script_Utama->sc_Gerakan_Cowok_Gembel->anim_cc_cowok_gembel, 2);
     co_await wait(5.25);
     set_active(sendok_di_tangan, true);
-    tag(sendok_di_tangan, "benda");
+    set_tag(sendok_di_tangan, "benda");
     set_active(pensil_di_tangan, false);
 }
 
@@ -109,14 +103,14 @@ Sequence sc_raycast::proses_minum_soda() {
     set_active(pensil_di_meja, false);
     play_audio_panjang_sekali(audioSource_panjang, 1);
     co_await wait(13);
-    tag(garpu_di_tangan, "benda");
+    set_tag(garpu_di_tangan, "benda");
     jml_sendok_garpu = 1;
 }
 
 Sequence sc_raycast::proses_buka_rice_cooker() {
     aksi(animator_of(tumpukan_piring_kotor), 1);
     co_await wait(1.5);
-    tag(Cube_deteksi_depan_wastafel, "benda");
+    set_tag(Cube_deteksi_depan_wastafel, "benda");
     buka_rice_cooker = true;
 }
 
@@ -146,7 +140,7 @@ Sequence sc_raycast::proses_tendang_kursi_roda() {
     co_await wait(0.25);
     if (chair)
         if (auto* push = chair->get_component<sc_force_kursi_roda>()) push->PushObjectInDirection();
-    tag(mixamorig_RightLeg_vidiru, "kaki");
+    set_tag(mixamorig_RightLeg_vidiru, "kaki");
     desktop_mode(2);
 }
 

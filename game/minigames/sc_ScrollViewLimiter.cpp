@@ -31,12 +31,14 @@ float rant_magnitude(int step) { return step == 7 ? 10.0f : float(step); }
 }  // namespace
 
 // The reply keeps room for the whole rant and the typed letters, so typing it in the middle of
-// the chapter allocates nothing.
+// the chapter allocates nothing; the question and its answers keep room for any UI text.
 void sc_ScrollViewLimiter::prepare() {
     std::size_t room = 16;
     for (int step = 0; step <= 7; ++step) room += rant_phrase(step).size();
     keep_room(katanya, room);
     with(Text_input_text, [&](Text& t) { keep_room(t.text, room); });
+    for (Text* t : {Text_apa_mau_kasih_komentar, Text_ya, Text_no})
+        if (t) keep_room(t->text, longest_ui_text());
 }
 
 void sc_ScrollViewLimiter::start() {

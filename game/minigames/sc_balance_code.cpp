@@ -10,6 +10,7 @@
 #include "game/dialog/caption.h"
 #include "game/dialog/sc_isi_dialog.h"
 #include "game/dialog/sc_isi_dialog_terjemahan_lain.h"
+#include "game/dialog/text_room.h"
 #include "game/flow/sc_script_utama.h"
 #include "game/flow/scene_names.h"
 #include "game/minigames/sc_bola_balance.h"
@@ -34,6 +35,11 @@ float sc_balance_code::drift_for(int difficulty) {
 }
 
 int sc_balance_code::stage() const { return sc_Script_Utama ? sc_Script_Utama->level_bola_balance : 0; }
+
+// The hint's label keeps room for any UI text, so the walk's first hint allocates nothing.
+void sc_balance_code::prepare() {
+    if (Text* hint = Text_seimbangkan_bola_P) keep_room(hint->text, longest_ui_text());
+}
 
 void sc_balance_code::start() {
     tingkat_kesulitan = 5;

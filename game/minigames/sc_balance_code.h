@@ -38,6 +38,7 @@ public:
     sc_gerakan_player* sc_Gerakan_Player = nullptr;
     Animator* anim_cc_vidiru = nullptr;
 
+    void prepare() override;
     void start() override;
     void update() override;
 

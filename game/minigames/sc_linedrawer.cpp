@@ -23,6 +23,11 @@ GameObject* at(const std::vector<GameObject*>& list, int i) {
 
 }  // namespace
 
+// The thread's two ends have their room from load: the stitching starts without allocating.
+void sc_linedrawer::prepare() {
+    if (LineRenderer* line = lineRend ? lineRend : get_component<LineRenderer>()) line->positions.reserve(2);
+}
+
 void sc_linedrawer::start() {
     jml_benar = 0;
     if (!lineRend) lineRend = get_component<LineRenderer>();

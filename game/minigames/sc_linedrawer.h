@@ -38,6 +38,7 @@ public:
     sc_setting_utama_adegan* sc_Setting_Utama_Adegan = nullptr;
     sc_script_utama* sc_Script_Utama = nullptr;
 
+    void prepare() override;
     void start() override;
     void update() override;
 

@@ -24,11 +24,6 @@ bool scene_is(const Scene& scene, std::initializer_list<const char*> names) {
     return false;
 }
 
-void put_at(GameObject* object, GameObject* marker) {
-    if (object && marker)
-        object->transform.set_position_and_rotation(marker->transform.position(), marker->transform.rotation());
-}
-
 sc_raycast* raycaster_of(GameObject* object) { return object ? object->get_component<sc_raycast>() : nullptr; }
 
 }  // namespace

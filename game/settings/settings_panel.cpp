@@ -16,7 +16,7 @@ namespace {
 
 int percent(const Slider* s, int fallback) { return s ? int(std::lround(s->value)) : fallback; }
 
-void place(Slider* s, int value) {
+void set_slider(Slider* s, int value) {
     if (s) s->value = float(value);
 }
 
@@ -41,11 +41,11 @@ void settings_panel::open_settings() {
     click();
     set_active(panel_settings, true);
     const UserSettings s = engine().settings();
-    place(slider_master_volume, s.master_volume);
-    place(slider_music_volume, s.music_volume);
-    place(slider_effects_volume, s.effects_volume);
+    set_slider(slider_master_volume, s.master_volume);
+    set_slider(slider_music_volume, s.music_volume);
+    set_slider(slider_effects_volume, s.effects_volume);
     // A sensitivity of 0 is never kept; the slider starts at 1.
-    place(slider_look_sensitivity, std::max(1, s.look_sensitivity));
+    set_slider(slider_look_sensitivity, std::max(1, s.look_sensitivity));
     show_values();
 }
 

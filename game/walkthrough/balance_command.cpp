@@ -17,7 +17,7 @@
 namespace vid {
 namespace {
 
-constexpr double default_budget = 40;
+constexpr double default_walk_budget = 40;
 constexpr double start_within = 2;
 // What a player aims for: the beam tipped against where the ball is and where it is rolling.
 constexpr float lean_per_metre = 0.15f;
@@ -75,15 +75,13 @@ float along_beam(const sc_balance_code& beam) {
 // How far the beam's +x end is up: the sine of its tip.
 float tip_of(const sc_balance_code& beam) { return (beam.transform().rotation() * vec3(1, 0, 0)).y; }
 
-bool shown(const GameObject* o) { return o && o->active_in_hierarchy(); }
-
 // One walk of the beam, from its start until it ends (won or lost) or the story moves on. A walk
 // that began and ended before this (he dawdled and fell) counts as played.
 bool walk_the_beam(ScriptContext& ctx, Scene* scene, sc_balance_code& beam, double budget, std::string& error) {
     const long start_frames = std::lround(start_within / ctx.frame_dt);
     const GameObject* panel = beam.sc_Script_Utama ? beam.sc_Script_Utama->Panel_balanced_ball : nullptr;
     for (long n = 0; !beam.mulai; ++n) {
-        if (!shown(panel)) return true;
+        if (!is_active(panel)) return true;
         if (n >= start_frames) {
             error = "the balance walk has not started (press P, or its play button, first)";
             return false;
@@ -134,10 +132,10 @@ bool back_on_the_beam(ScriptContext& ctx, Scene* scene, sc_balance_code& beam, s
     bool fallen = false;  // the walk's panel goes away as he falls
     for (long n = 0; n < frames; ++n) {
         if (ctx.engine.scenes().active() != scene) return true;
-        fallen = fallen || !shown(d->Panel_balanced_ball);
-        if (fallen && shown(d->Panel_balanced_ball))
+        fallen = fallen || !is_active(d->Panel_balanced_ball);
+        if (fallen && is_active(d->Panel_balanced_ball))
             return run_script_command(ctx, "tap P|button_play_balance 1", error);
-        if (shown(d->Panel_dialog)) {
+        if (is_active(d->Panel_dialog)) {
             if (!run_script_command(ctx, "dialog through", error)) return false;
             continue;
         }
@@ -149,7 +147,7 @@ bool back_on_the_beam(ScriptContext& ctx, Scene* scene, sc_balance_code& beam, s
 
 bool balance(ScriptContext& ctx, std::string& error) {
     const auto& w = ctx.words;
-    double budget = default_budget;
+    double budget = default_walk_budget;
     if (!(w.size() == 1 || (w.size() == 3 && w[1] == "within" && script_seconds(w[2], budget)))) {
         error = "usage: balance [within SECONDS]";
         return false;
@@ -172,7 +170,7 @@ bool balance(ScriptContext& ctx, std::string& error) {
     }
 }
 
-const bool registered = [] {
+const bool balance_command_registered = [] {
     register_script_command("balance", balance);
     return true;
 }();

@@ -15,8 +15,8 @@
 namespace vid {
 namespace {
 
-constexpr double default_budget = 60;
-constexpr double stuck_after = 8;
+constexpr double default_drive_budget = 60;
+constexpr double drive_stuck_after = 8;
 constexpr double back_up_after = 1.5;  // seconds against something before backing off
 constexpr double back_up_for = 1.2;
 constexpr float arrive_distance = 0.35f;  // metres from the chair's middle to the spot
@@ -77,7 +77,7 @@ private:
 
 bool drive_to(ScriptContext& ctx, std::string& error) {
     const auto& w = ctx.words;
-    double budget = default_budget;
+    double budget = default_drive_budget;
     if (!((w.size() == 3 && w[1] == "to") ||
           (w.size() == 5 && w[1] == "to" && w[3] == "within" && script_seconds(w[4], budget)))) {
         error = "usage: drive to NAME [within SECONDS]";
@@ -103,7 +103,7 @@ bool drive_to(ScriptContext& ctx, std::string& error) {
 
     std::vector<vec3> corners;
     const long frames = std::lround(budget / ctx.frame_dt);
-    const long stuck_frames = std::lround(stuck_after / ctx.frame_dt);
+    const long stuck_frames = std::lround(drive_stuck_after / ctx.frame_dt);
     const long replan_frames = std::lround(0.5 / ctx.frame_dt);
     float best = 1e30f;
     long since_better = 0;
@@ -145,8 +145,9 @@ bool drive_to(ScriptContext& ctx, std::string& error) {
         } else if (++since_better > stuck_frames) {
             char where[96];
             std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
-            error = "the wheelchair has not got closer to '" + w[2] + "' for " + std::to_string(long(stuck_after)) +
-                    " s: stuck at " + where + " with " + std::to_string(left) + " m to go";
+            error = "the wheelchair has not got closer to '" + w[2] + "' for " +
+                    std::to_string(long(drive_stuck_after)) + " s: stuck at " + where + " with " +
+                    std::to_string(left) + " m to go";
             return false;
         }
         const float heading = wrap_degrees(yaw_of(corners[0] - at) - yaw_of(chair->transform.forward()));
@@ -182,7 +183,7 @@ bool drive_to(ScriptContext& ctx, std::string& error) {
     return false;
 }
 
-const bool registered = [] {
+const bool drive_registered = [] {
     register_script_command("drive", drive_to);
     return true;
 }();

@@ -44,12 +44,10 @@ constexpr float walked_back = 0.1f;
 constexpr const char* home_marker = "monkey_tempat_berdiri";
 constexpr const char* sight_marker = "monkey_arah_pandang";
 
-bool shown(const GameObject* o) { return o && o->active_in_hierarchy(); }
-
 GameObject* named(Engine& engine, const std::string& name) {
     std::string error;
     GameObject* o = script_named_object(engine, name, error);
-    return shown(o) ? o : nullptr;
+    return is_active(o) ? o : nullptr;
 }
 
 // A field of the one component of a type in the scene, when there is exactly one.
@@ -66,18 +64,18 @@ sc_script_utama* director(Engine& engine) {
 
 bool conversation_open(Engine& engine) {
     const sc_script_utama* d = director(engine);
-    return d && shown(d->Panel_dialog);
+    return d && is_active(d->Panel_dialog);
 }
 
 // A line still being typed takes Space as the wish to read on, not as reading on.
 bool line_typing(Engine& engine) {
     const sc_script_utama* d = director(engine);
-    return d && shown(d->Panel_dialog) && d->Text_next_dialog && d->Text_next_dialog->text.empty();
+    return d && is_active(d->Panel_dialog) && d->Text_next_dialog && d->Text_next_dialog->text.empty();
 }
 
 bool question_open(Engine& engine) {
     const sc_script_utama* d = director(engine);
-    return d && shown(d->Panel_pilihan_2);
+    return d && is_active(d->Panel_pilihan_2);
 }
 
 // The execution panel takes H, L, M and X as the story's own moves (strike, laugh, skip).

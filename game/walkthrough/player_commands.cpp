@@ -28,8 +28,6 @@ sc_script_utama* director(ScriptContext& ctx, std::string& error) {
     return static_cast<sc_script_utama*>(c);
 }
 
-bool shown(const GameObject* o) { return o && o->active_in_hierarchy(); }
-
 void press_key(ScriptContext& ctx, Key k, long frames) {
     ctx.engine.input().press_key(k);
     ctx.run_frames(frames);
@@ -78,7 +76,7 @@ bool interact(ScriptContext& ctx, std::string& error) {
     GameObject* button = script_named_object(ctx.engine, "sc_raycast.Button_interact", why);
     if (!button) button = script_named_object(ctx.engine, "Button_interact", error);
     if (!button) return false;
-    if (!shown(button)) {
+    if (!is_active(button)) {
         error = "'" + button->path() + "' is not shown: there is nothing to interact with";
         return false;
     }
@@ -94,7 +92,7 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
     }
     sc_script_utama* d = director(ctx, error);
     if (!d) return false;
-    if (!shown(d->Panel_dialog)) {
+    if (!is_active(d->Panel_dialog)) {
         error = "no conversation is open";
         return false;
     }
@@ -109,7 +107,7 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
         if (ctx.engine.scenes().active() != scene) return true;
         d = director(ctx, error);
         if (!d) return false;
-        if (!shown(d->Panel_dialog)) return true;
+        if (!is_active(d->Panel_dialog)) return true;
         if (ctx.engine.quit_requested()) {
             error = "the game quit during the conversation";
             return false;
@@ -135,7 +133,7 @@ bool dialog_through(ScriptContext& ctx, std::string& error) {
             return false;
         }
         const bool ready =
-            on_desktop() ? d->Text_next_dialog && !d->Text_next_dialog->text.empty() : shown(d->Button_next_dialog);
+            on_desktop() ? d->Text_next_dialog && !d->Text_next_dialog->text.empty() : is_active(d->Button_next_dialog);
         if (ready) {
             offered = true;
             if (on_desktop()) {
@@ -159,7 +157,7 @@ bool choose(ScriptContext& ctx, std::string& error) {
     const int answer = ctx.words[1] == "1" ? 1 : 2;
     sc_script_utama* d = director(ctx, error);
     if (!d) return false;
-    if (!shown(d->Panel_pilihan_2)) {
+    if (!is_active(d->Panel_pilihan_2)) {
         error = "the two-choice panel is not shown";
         return false;
     }
@@ -167,14 +165,14 @@ bool choose(ScriptContext& ctx, std::string& error) {
         press_key(ctx, answer == 1 ? Key::G : Key::J, press_frames);
     } else {
         GameObject* button = answer == 1 ? d->Button_pilihan_1 : d->Button_pilihan_2;
-        if (!shown(button)) {
+        if (!is_active(button)) {
             error = "the choice button " + std::to_string(answer) + " is not shown";
             return false;
         }
         if (!press_widget(ctx, *button, error)) return false;
     }
     d = director(ctx, error);
-    if (d && shown(d->Panel_pilihan_2)) {
+    if (d && is_active(d->Panel_pilihan_2)) {
         error = std::string("the two-choice panel did not take the answer (") +
                 (on_desktop() ? (answer == 1 ? "G" : "J") : "its button") + ")";
         return false;
@@ -182,7 +180,7 @@ bool choose(ScriptContext& ctx, std::string& error) {
     return true;
 }
 
-const bool registered = [] {
+const bool player_commands_registered = [] {
     register_script_command("interact", interact);
     register_script_command("dialog", dialog_through);
     register_script_command("choose", choose);

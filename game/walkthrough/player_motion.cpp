@@ -34,7 +34,7 @@ constexpr float pi = 3.14159265f;
 constexpr float max_turn_per_frame = 5;  // degrees: a brisk turn, half a circle in 0.6 s
 constexpr double look_budget = 6;        // seconds of game time to find the target
 constexpr double walk_budget = 90;
-constexpr double stuck_after = 3;  // seconds without getting closer
+constexpr double walk_stuck_after = 3;  // seconds without getting closer
 // Seconds a walk that cannot go on waits for a conversation: a cut-scene (a fade, a shot or two)
 // comes first, up to about ten seconds.
 constexpr double story_wait = 12;
@@ -623,7 +623,7 @@ bool walk_path(ScriptContext& ctx, PlayerControls& p, const std::function<vec3()
     if (!learn_sensitivity(ctx, p, vec2(1, 0), gains, error)) return false;
     if (p.scene_changed()) return true;
     const long frames = std::lround(walk_budget / ctx.frame_dt);
-    const long stuck_frames = std::lround(stuck_after / ctx.frame_dt);
+    const long stuck_frames = std::lround(walk_stuck_after / ctx.frame_dt);
     const long replan_frames = std::lround(0.5 / ctx.frame_dt);
     float best = 1e30f;
     long since_better = 0;
@@ -647,7 +647,7 @@ bool walk_path(ScriptContext& ctx, PlayerControls& p, const std::function<vec3()
             p.release();
             char where[96];
             std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
-            error = "the player has not got closer to '" + name + "' for " + std::to_string(long(stuck_after)) +
+            error = "the player has not got closer to '" + name + "' for " + std::to_string(long(walk_stuck_after)) +
                     " s: stuck at " + where + " with " + std::to_string(left) + " m to go (is the player frozen?)";
             return false;
         }
@@ -699,7 +699,7 @@ bool walk_to(ScriptContext& ctx, std::string& error) {
     return false;
 }
 
-const bool registered = [] {
+const bool player_motion_registered = [] {
     register_script_command("look", look_at);
     register_script_command("walk", walk_to);
     return true;

@@ -69,7 +69,7 @@ void watch(ScriptContext& ctx) {
     if (printed) ctx.out.flush();
 }
 
-const bool registered = [] {
+const bool story_log_registered = [] {
     register_script_frame_watch(watch);
     return true;
 }();

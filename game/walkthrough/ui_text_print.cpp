@@ -26,7 +26,7 @@ int ui_text_shown(const std::string& shown) {
     return 0;
 }
 
-const bool registered = [] {
+const bool ui_text_print_registered = [] {
     register_script_print("ui_text", [](ScriptContext& ctx, const std::vector<std::string>& args, std::string& value,
                                         std::string& error) {
         if (!script_args(args, 1, "print ui_text NAME", error)) return false;

@@ -38,7 +38,7 @@ const char* door_controller = R"({
   ]
 })";
 
-AnimatorController parse(const char* text) {
+AnimatorController parse_controller(const char* text) {
     AnimatorController c;
     c.name = "door";
     std::string error;
@@ -48,7 +48,7 @@ AnimatorController parse(const char* text) {
 
 struct DoorScene {
     test::TestEngine t;
-    AnimatorController controller = parse(door_controller);
+    AnimatorController controller = parse_controller(door_controller);
     Scene* s = nullptr;
     Animator* anim = nullptr;
     GameObject* daun = nullptr;

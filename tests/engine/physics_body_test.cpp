@@ -62,6 +62,35 @@ TEST_F(Body, SwitchingKinematicAtRunTimeFreezesAndReleasesTheBody) {
     EXPECT_NEAR(rb.velocity().y, -0.981f, 0.05f) << "released from rest";
 }
 
+// A body switched off leaves its place for the next one switched on: that one starts as new, at
+// rest, with its own mass and gravity; the first comes back where it stood and falls again.
+TEST_F(Body, ABodysPlaceLeftBehindServesTheNextAsNew) {
+    load(R"([
+        {"name": "batu", "position": [0, 5, 0], "components": [{"type": "SphereCollider"}, {"type": "Rigidbody", "mass": 2}]},
+        {"name": "bola", "active": false, "position": [3, 5, 0], "components": [{"type": "SphereCollider"},
+         {"type": "Rigidbody", "mass": 4, "use_gravity": false}]}
+    ])");
+    seconds(0.5f);
+    const float stone_at = object("batu").transform.position().y;
+    EXPECT_LT(stone_at, 4.0f);
+    object("batu").set_active(false);
+    object("bola").set_active(true);
+    auto& ball = component<Rigidbody>("bola");
+    EXPECT_NEAR(glm::length(ball.velocity()), 0, 1e-4f);
+    ball.add_force(vec3(4, 0, 0), ForceMode::impulse);  // 4 N s on its own 4 kg
+    seconds(0.5f);
+    EXPECT_NEAR(ball.velocity().x, 1.0f, 0.01f);
+    EXPECT_NEAR(object("bola").transform.position().y, 5.0f, 1e-3f);
+    EXPECT_NEAR(object("bola").transform.position().x, 3.5f, 0.05f);
+
+    object("bola").set_active(false);
+    object("batu").set_active(true);
+    EXPECT_NEAR(object("batu").transform.position().y, stone_at, 1e-4f);
+    EXPECT_NEAR(glm::length(component<Rigidbody>("batu").velocity()), 0, 1e-4f);
+    seconds(0.25f);
+    EXPECT_LT(object("batu").transform.position().y, stone_at - 0.2f);
+}
+
 TEST_F(Body, TheCentreOfMassDefaultsToTheCollidersMiddleAndCanBeSet) {
     load(R"([
         {"name": "player_dgn_kursi_roda", "position": [5, 1, 0], "rotation": [0, 90, 0],

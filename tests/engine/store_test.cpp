@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -249,6 +250,49 @@ TEST(Store, WritingWhatTheFileHoldsLeavesTheFileAlone) {
         EXPECT_EQ(Store(path).get_int("id_bahasa"), s.get_int("id_bahasa")) << c.what;
         EXPECT_EQ(Store(path).get_string("id_bahasa"), s.get_string("id_bahasa")) << c.what;
     }
+}
+
+// Places made ahead for keys not yet written (and places left by deleted keys) must not show:
+// such a key reads as never written, a recycled place carries only its new key and value, and the
+// file holds exactly the keys written.
+TEST(Store, RoomForNewKeysNeitherShowsNorReachesTheFile) {
+    const std::string path = test::temp_dir() + "/progress.json";
+    auto file_text = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Store s(path);
+    s.make_room_for_new_keys(2);
+    for (const char* key : {"sudah_tamat", ""}) {
+        EXPECT_FALSE(s.has_key(key));
+        EXPECT_FALSE(s.holds_int(key));
+        EXPECT_EQ(s.get_int(key), 0);
+        EXPECT_EQ(s.get_string(key), "");
+    }
+    EXPECT_FALSE(fs::exists(path));
+
+    // Each new key below takes the place the key before it left: string to integer, integer to
+    // string, string to string.
+    s.set_string("nama_scene", "a scene name long enough to need room of its own");
+    s.delete_key("nama_scene");
+    s.set_int("sudah_tamat", 1);
+    s.delete_key("sudah_tamat");
+    s.set_string("id_player", "asd");
+    s.delete_all();
+    s.set_string("demo", "ya");
+    s.set_int("a_key_much_longer_than_the_room_kept_for_one", 7);
+    for (const char* key : {"nama_scene", "sudah_tamat", "id_player"}) EXPECT_FALSE(s.has_key(key)) << key;
+    EXPECT_FALSE(s.holds_int("demo"));
+    EXPECT_EQ(s.get_int("demo"), 0);
+    EXPECT_EQ(s.get_string("demo"), "ya");
+    const std::string expected = "{\n \"a_key_much_longer_than_the_room_kept_for_one\": 7,\n \"demo\": \"ya\"\n}\n";
+    EXPECT_EQ(file_text(), expected);
+    s.make_room_for_new_keys(Store::new_keys_kept);  // as at a scene load
+    EXPECT_EQ(file_text(), expected);
+    const Store again(path);
+    EXPECT_FALSE(again.has_key("sudah_tamat"));
+    EXPECT_EQ(again.get_string("demo"), "ya");
+    EXPECT_EQ(again.get_int("a_key_much_longer_than_the_room_kept_for_one"), 7);
 }
 
 TEST(Store, InvalidUtf8WrittenByCodeDoesNotBreakTheFile) {

@@ -36,14 +36,14 @@ struct HouseByDay {
     sc_isi_dialog* dialog = nullptr;
 };
 
-float flat_distance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
+float route_flat_distance(vec3 a, vec3 b) { return glm::length(vec2(a.x - b.x, a.z - b.z)); }
 
 TEST(HouseByDay, MomComesFromTheCounterToTheTableAndThenGoesOutOfTheFrontDoor) {
     HouseByDay h;
     ASSERT_TRUE(h.ibu && h.ibu->agent && h.dialog);
     h.ibu->ganti_animasi(3);  // the plate is empty
     ASSERT_TRUE(h.t.until([&] { return h.ibu->game_object().tag == "dialog"; }, 20)) << "she never reached the table";
-    EXPECT_LT(flat_distance(h.at("ibu"), h.at("lokasi_target_ibu_1")), 0.4f);
+    EXPECT_LT(route_flat_distance(h.at("ibu"), h.at("lokasi_target_ibu_1")), 0.4f);
     EXPECT_EQ(h.dialog->id_dialog, 2) << "she has something to say";
 
     h.ibu->ganti_animasi(5);  // after conversation 2: to the market
@@ -52,7 +52,7 @@ TEST(HouseByDay, MomComesFromTheCounterToTheTableAndThenGoesOutOfTheFrontDoor) {
         [&] {
             const vec3 p = h.at("ibu");
             if (p.z < -2.4f && std::fabs(p.x - h.at("pintu_depan").x) < 0.5f) went_through_the_door = true;
-            return flat_distance(p, h.at("lokasi_ibu_ke_keluar_2")) < 0.5f;
+            return route_flat_distance(p, h.at("lokasi_ibu_ke_keluar_2")) < 0.5f;
         },
         40);
     EXPECT_TRUE(went_through_the_door) << "out by the front door, not through a wall";
@@ -65,7 +65,7 @@ TEST(HouseByDay, RizudRunsOffAcrossTheYardAndTheStoryGoesBackToTheBedroom) {
     h.director->rizud_muncul();
     h.rizud->gerak = true;
     ASSERT_TRUE(h.t.until([&] { return h.director->menuju7; }, 20)) << "he never got to the end of the yard";
-    EXPECT_LT(flat_distance(h.at("rizud"), h.at("lokasi_rizud_lari")), 1.0f);
+    EXPECT_LT(route_flat_distance(h.at("rizud"), h.at("lokasi_rizud_lari")), 1.0f);
 }
 
 }  // namespace

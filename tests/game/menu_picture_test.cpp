@@ -12,14 +12,14 @@
 namespace vid {
 namespace {
 
-const ivec2 screen{1280, 720};
+const ivec2 picture_size{1280, 720};
 
 std::uint64_t key_of(const Scene& scene, float time) {
     FrameView world;
     std::vector<UiDrawItem> ui;
-    build_frame_view(scene, vec2(screen), world);
-    build_ui_draw_list(scene, vec2(screen), ui);
-    return picture_key(world, ui, screen, time);
+    build_frame_view(scene, vec2(picture_size), world);
+    build_ui_draw_list(scene, vec2(picture_size), ui);
+    return picture_key(world, ui, picture_size, time);
 }
 
 struct MenuPicture : test::MenuFixture {

@@ -1,4 +1,4 @@
-// The restless player in the test room, on both rigs: a seed always plays the same, it fidgets
+// The restless player in the test room, on test::both_devices rigs: a seed always plays the same, it fidgets
 // (walks, turns, presses) where the walkthrough will walk and aim again anyway, and it leaves the
 // player exactly where they stood and looked when the next lines need that.
 #include <gtest/gtest.h>
@@ -14,9 +14,6 @@
 namespace vid {
 namespace {
 
-const DeviceClass both[] = {DeviceClass::Desktop, DeviceClass::Handheld};
-const char* device_name(DeviceClass d) { return d == DeviceClass::Desktop ? "desktop" : "handheld"; }
-
 std::string lines_of(const char* line, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) text += line;
@@ -29,8 +26,8 @@ struct Pose {
     vec3 looking;
 };
 
-struct Room {
-    explicit Room(DeviceClass device) : t({}, device) {
+struct MonkeyRoom {
+    explicit MonkeyRoom(DeviceClass device) : t({}, device) {
         scene = t.load_text(test::fixture_text("player_room.json"), "player_room");
         // The rig settles and the desktop pointer locks half a second after the start.
         t.seconds(1);
@@ -70,20 +67,20 @@ bool same(const Pose& a, const Pose& b) {
 
 TEST(Monkey, ASeedAlwaysPlaysTheSame) {
     const std::string script = lines_of("wait 0.2\n", 30);
-    for (DeviceClass device : both) {
+    for (DeviceClass device : test::both_devices) {
         auto play = [&](std::uint32_t seed, Pose& pose) {
-            Room room(device);
+            MonkeyRoom room(device);
             std::string trace;
-            EXPECT_EQ(room.play(script, seed, &trace), 0) << device_name(device);
+            EXPECT_EQ(room.play(script, seed, &trace), 0) << test::device_name(device);
             pose = room.pose();
             return trace;
         };
         Pose a, b, c;
         const std::string first = play(11, a), again = play(11, b), other = play(12, c);
-        EXPECT_FALSE(first.empty()) << device_name(device);
-        EXPECT_EQ(first, again) << device_name(device);
-        EXPECT_TRUE(same(a, b)) << device_name(device);
-        EXPECT_NE(first, other) << device_name(device);
+        EXPECT_FALSE(first.empty()) << test::device_name(device);
+        EXPECT_EQ(first, again) << test::device_name(device);
+        EXPECT_TRUE(same(a, b)) << test::device_name(device);
+        EXPECT_NE(first, other) << test::device_name(device);
     }
 }
 
@@ -100,12 +97,12 @@ TEST(Monkey, FidgetsOnlyWhereTheWalkthroughRecovers) {
         {"hold E 0.1\n", false},     // it uses what is in front of them now
         {"interact\n", false},
     };
-    for (DeviceClass device : both) {
+    for (DeviceClass device : test::both_devices) {
         for (const Case& c : cases) {
             bool fidgeted = false;
             long bursts = 0;
             for (std::uint32_t seed = 1; seed <= 16; ++seed) {
-                Room room(device);
+                MonkeyRoom room(device);
                 const Pose before = room.pose();
                 // One burst at most, before the first line; the next line is read ahead only (the
                 // script stops before it).
@@ -118,7 +115,7 @@ TEST(Monkey, FidgetsOnlyWhereTheWalkthroughRecovers) {
                     trace.find("moves for") != std::string::npos || trace.find("turns the view") != std::string::npos;
                 fidgeted = fidgeted || moved_here;
                 const Pose after = room.pose();
-                const std::string what = std::string(device_name(device)) + " seed " + std::to_string(seed) +
+                const std::string what = std::string(test::device_name(device)) + " seed " + std::to_string(seed) +
                                          " before \"" + c.next + "\"\n" + trace;
                 if (c.may_move) {
                     // Back within a short step of where it stood, looking within two degrees.
@@ -128,7 +125,7 @@ TEST(Monkey, FidgetsOnlyWhereTheWalkthroughRecovers) {
                     EXPECT_TRUE(same(before, after)) << what;
                 }
             }
-            const std::string what = std::string(device_name(device)) + " before \"" + c.next + "\"";
+            const std::string what = std::string(test::device_name(device)) + " before \"" + c.next + "\"";
             EXPECT_GT(bursts, 0) << what;
             EXPECT_EQ(fidgeted, c.may_move) << what;
         }

@@ -9,7 +9,7 @@ namespace {
 
 using test::PlayerRoom;
 
-struct Walker {
+struct RoomWalker {
     PlayerRoom& r;
     DeviceClass device;
     float fps;
@@ -51,7 +51,7 @@ TEST_P(RoomWalk, WallsSlideTheStepIsClimbedAndTheFloorHolds) {
     const auto [device, fps] = GetParam();
     PlayerRoom r(device);
     ASSERT_TRUE(r.loaded());
-    Walker w{r, device, fps};
+    RoomWalker w{r, device, fps};
     r.seconds(0.6);
 
     // Into the right-hand wall at an angle: stopped by it, sliding along it.

@@ -16,21 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
+struct RefusedRun {
     int status;
     std::string out;
     std::string err;
 };
 
 // Runs the game on `content` with `args`; a script (if any) comes on standard input.
-GameRun run_game(const std::string& content, const std::string& args, const std::string& script = {}) {
+RefusedRun run_refused(const std::string& content, const std::string& args, const std::string& script = {}) {
     const std::string dir = test::temp_dir();
     std::ofstream(dir + "/script.txt") << script;
     const std::string cmd = std::string(VIDIRU_BINARY) + " --headless --content " + content + " --store " + dir +
                             "/store.json --log " + dir + "/log.txt " + args +
                             (script.empty() ? std::string() : " --script -") + " < " + dir + "/script.txt 2>" + dir +
                             "/err.txt";
-    GameRun r;
+    RefusedRun r;
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
     std::size_t n;
@@ -77,7 +77,7 @@ TEST(RefusedScene, BrokenMenuIsShownOverTheSplashAndEndsAHeadlessRun) {
     ASSERT_GT(line, 0);
     const std::string where = "scene_menu_utama.json:" + std::to_string(line) + ":";
 
-    const GameRun headless = run_game(content, "--frames 1200");
+    const RefusedRun headless = run_refused(content, "--frames 1200");
     EXPECT_EQ(headless.status, 1);
     EXPECT_NE(headless.err.find(where), std::string::npos) << headless.err;
     EXPECT_NE(headless.err.find("no_such_field"), std::string::npos) << headless.err;
@@ -87,17 +87,17 @@ TEST(RefusedScene, BrokenMenuIsShownOverTheSplashAndEndsAHeadlessRun) {
         "wait 10.6\nexpect scene == splash_screen\nexpect visible Refusal_panel == true\n"
         "print text Refusal_detail\nexpect refused == scene_menu_utama\nclick Button_refusal_quit\nexpect quit\n";
     for (const char* device : {"desktop", "handheld"}) {
-        const GameRun r = run_game(content, std::string("--device ") + device, script);
+        const RefusedRun r = run_refused(content, std::string("--device ") + device, script);
         EXPECT_EQ(r.status, 0) << device << "\n" << r.err;
         EXPECT_NE(r.out.find(where), std::string::npos) << r.out;
     }
-    const GameRun menu_button =
-        run_game(content, "", "wait 10.6\nexpect refused == scene_menu_utama\nclick Button_refusal_menu\n");
+    const RefusedRun menu_button =
+        run_refused(content, "", "wait 10.6\nexpect refused == scene_menu_utama\nclick Button_refusal_menu\n");
     EXPECT_EQ(menu_button.status, 1);
     EXPECT_NE(menu_button.err.find("Button_refusal_menu"), std::string::npos) << menu_button.err;
 
     // A script that does not check for the refusal fails at the line it happened on.
-    const GameRun unchecked = run_game(content, "", "wait 5\nwait 6\nprint scene\n");
+    const RefusedRun unchecked = run_refused(content, "", "wait 5\nwait 6\nprint scene\n");
     EXPECT_EQ(unchecked.status, 1);
     EXPECT_NE(unchecked.err.find("stdin:2: wait 6"), std::string::npos) << unchecked.err;
     EXPECT_NE(unchecked.err.find(where), std::string::npos) << unchecked.err;
@@ -109,14 +109,14 @@ TEST(RefusedScene, NewGameIntoABrokenChapterLeadsBackToTheMenu) {
         << "{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\" \"B\"}\n]}\n";
     for (const char* device : {"desktop", "handheld"}) {
         const bool desktop = std::string(device) == "desktop";
-        const GameRun r =
-            run_game(content, std::string("--device ") + device,
-                     std::string("wait 10.6\nframes 1\nclick Button_new_game\nclick Button_lanjut_play\n") +
-                         "wait 4.1\nexpect refused == scene_dibully_di_awal\nexpect scene == scene_menu_utama\n"
-                         "expect visible Refusal_panel == true\nprint text Refusal_detail\n" +
-                         (desktop ? "expect pointer == visible confined\n" : "") +
-                         "click Button_refusal_menu\nframes 2\nexpect scene == scene_menu_utama\n"
-                         "expect visible kumpulan_panel2x_tombol == true\n");
+        const RefusedRun r =
+            run_refused(content, std::string("--device ") + device,
+                        std::string("wait 10.6\nframes 1\nclick Button_new_game\nclick Button_lanjut_play\n") +
+                            "wait 4.1\nexpect refused == scene_dibully_di_awal\nexpect scene == scene_menu_utama\n"
+                            "expect visible Refusal_panel == true\nprint text Refusal_detail\n" +
+                            (desktop ? "expect pointer == visible confined\n" : "") +
+                            "click Button_refusal_menu\nframes 2\nexpect scene == scene_menu_utama\n"
+                            "expect visible kumpulan_panel2x_tombol == true\n");
         EXPECT_EQ(r.status, 0) << device << "\n" << r.err;
         EXPECT_NE(r.out.find("scene_dibully_di_awal.json:3:"), std::string::npos) << r.out;
     }

@@ -15,22 +15,6 @@
 namespace vid {
 namespace {
 
-struct ScriptRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ScriptRun run(Engine& engine, const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    std::ostringstream err;
-    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-    const int status = run_script(engine, in, "walk", out);
-    std::cerr.rdbuf(old);
-    return {status, out.str(), err.str()};
-}
-
 int count(const std::string& text, const std::string& what) {
     int n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -42,21 +26,18 @@ struct StoryLogOn {
     ~StoryLogOn() { set_story_log(false); }
 };
 
-const DeviceClass both[] = {DeviceClass::Desktop, DeviceClass::Handheld};
-const char* device_name(DeviceClass d) { return d == DeviceClass::Desktop ? "desktop" : "handheld"; }
-
 TEST(WalkthroughCommands, DialogThroughReadsEveryLineAndTheStoryLogPrintsThem) {
-    for (DeviceClass device : both) {
+    for (DeviceClass device : test::both_devices) {
         test::StoryScene s("story_scene", device);
         ASSERT_TRUE(s.loaded());
         StoryLogOn log;
-        const ScriptRun r = run(s.t.engine,
-                                "set sc_isi_dialog.id_dialog 45\n"
-                                "call sc_script_utama.munculkan_dialognya\n"
-                                "dialog through\n"
-                                "expect active Panel_dialog == false\n"
-                                "until text Text_task != \"\" within 1\n");
-        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const test::ScriptRun r = test::run_script_text(s.t.engine,
+                                                        "set sc_isi_dialog.id_dialog 45\n"
+                                                        "call sc_script_utama.munculkan_dialognya\n"
+                                                        "dialog through\n"
+                                                        "expect active Panel_dialog == false\n"
+                                                        "until text Text_task != \"\" within 1\n");
+        EXPECT_EQ(r.status, 0) << test::device_name(device) << "\n" << r.err;
         // Every line once, with its speaker, then the task the conversation ends with.
         EXPECT_EQ(r.out,
                   "Mom: You're home early. How was the last day of school?\n"
@@ -64,8 +45,8 @@ TEST(WalkthroughCommands, DialogThroughReadsEveryLineAndTheStoryLogPrintsThem) {
                   "Mom: ...That's good. Put your bag in your room first, then eat.\n"
                   "Me: You never look at my legs anymore, Mom.\n"
                   "task: Put the bag in the room first\n")
-            << device_name(device);
-        EXPECT_EQ(s.dialog->dialog_ke, 4) << device_name(device);
+            << test::device_name(device);
+        EXPECT_EQ(s.dialog->dialog_ke, 4) << test::device_name(device);
     }
 }
 
@@ -73,28 +54,29 @@ TEST(WalkthroughCommands, DialogThroughInTheLanguagePlayed) {
     test::StoryScene s("story_scene", DeviceClass::Desktop, 1);
     ASSERT_TRUE(s.loaded());
     StoryLogOn log;
-    const ScriptRun r = run(s.t.engine,
-                            "set sc_isi_dialog.id_dialog 45\ncall sc_script_utama.munculkan_dialognya\n"
-                            "dialog through\n");
+    const test::ScriptRun r =
+        test::run_script_text(s.t.engine,
+                              "set sc_isi_dialog.id_dialog 45\ncall sc_script_utama.munculkan_dialognya\n"
+                              "dialog through\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(count(r.out, "Ibu: "), 2) << r.out;
     EXPECT_EQ(count(r.out, "Saya: "), 2) << r.out;
 }
 
 TEST(WalkthroughCommands, ChooseAnswersTheTwoChoicePanel) {
-    for (DeviceClass device : both) {
+    for (DeviceClass device : test::both_devices) {
         test::StoryScene s("story_scene", device);
         ASSERT_TRUE(s.loaded());
         s.t.engine.store().set_string("demo", "no");
-        const ScriptRun r = run(s.t.engine,
-                                "set sc_isi_dialog.id_dialog 18\n"
-                                "call sc_script_utama.munculkan_dialognya\n"
-                                "dialog through\n"
-                                "expect active Panel_pilihan_2 == true\n"
-                                "choose 2\n"
-                                "expect active Panel_pilihan_2 == false\n"
-                                "expect field sc_isi_dialog.id_dialog == 20\n");
-        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const test::ScriptRun r = test::run_script_text(s.t.engine,
+                                                        "set sc_isi_dialog.id_dialog 18\n"
+                                                        "call sc_script_utama.munculkan_dialognya\n"
+                                                        "dialog through\n"
+                                                        "expect active Panel_pilihan_2 == true\n"
+                                                        "choose 2\n"
+                                                        "expect active Panel_pilihan_2 == false\n"
+                                                        "expect field sc_isi_dialog.id_dialog == 20\n");
+        EXPECT_EQ(r.status, 0) << test::device_name(device) << "\n" << r.err;
     }
 }
 
@@ -126,7 +108,7 @@ TEST(WalkthroughCommands, FailuresNameTheLineAndWhatIsMissing) {
     for (const auto& c : cases) {
         test::StoryScene s;
         ASSERT_TRUE(s.loaded());
-        const ScriptRun r = run(s.t.engine, c.script);
+        const test::ScriptRun r = test::run_script_text(s.t.engine, c.script);
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.script << "\n" << r.err;
     }
@@ -136,9 +118,10 @@ TEST(WalkthroughCommands, UntilCountsGameTimeAndStopsAsSoonAsItHolds) {
     test::StoryScene s;
     ASSERT_TRUE(s.loaded());
     const double start = s.t.engine.clock().time;
-    const ScriptRun r = run(s.t.engine,
-                            "set sc_isi_dialog.id_dialog 45\ncall sc_script_utama.munculkan_dialognya\n"
-                            "until text Text_next_dialog == Space >>\n");
+    const test::ScriptRun r =
+        test::run_script_text(s.t.engine,
+                              "set sc_isi_dialog.id_dialog 45\ncall sc_script_utama.munculkan_dialognya\n"
+                              "until text Text_next_dialog == Space >>\n");
     EXPECT_EQ(r.status, 0) << r.err;
     // The first line types out and its hint comes half a second later: a few seconds, not the budget.
     const double took = s.t.engine.clock().time - start;
@@ -169,18 +152,18 @@ const char* pointer_scene = R"({
 })";
 
 TEST(WalkthroughCommands, TapPressesAtAPlayersPaceOnEitherDevice) {
-    for (DeviceClass device : both) {
+    for (DeviceClass device : test::both_devices) {
         test::TestEngine t({}, device);
         Scene* scene = t.load_text(pointer_scene);
         ASSERT_TRUE(scene);
         const double start = t.engine.clock().time;
-        const ScriptRun r = run(t.engine, "frames 1\ntap Button_tebas 7\n");
+        const test::ScriptRun r = test::run_script_text(t.engine, "frames 1\ntap Button_tebas 7\n");
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(scene->find_component<test::ui_probe>()->calls.size(), 7u) << device_name(device);
+        EXPECT_EQ(scene->find_component<test::ui_probe>()->calls.size(), 7u) << test::device_name(device);
         // Seven presses take about 1.4 s: a player's pace, not seven frames.
         EXPECT_NEAR(t.engine.clock().time - start, 1.4, 0.1);
         // KEY|BUTTON: the key on a desktop, the button on a handheld.
-        EXPECT_EQ(run(t.engine, "tap H|Button_tebas 3\n").status, 0);
+        EXPECT_EQ(test::run_script_text(t.engine, "tap H|Button_tebas 3\n").status, 0);
         EXPECT_EQ(scene->find_component<test::ui_probe>()->calls.size(), device == DeviceClass::Desktop ? 7u : 10u);
     }
 }
@@ -196,18 +179,18 @@ TEST(WalkthroughCommands, HoldKeepsAKeyDownForItsTime) {
     test::TestEngine t;
     ASSERT_TRUE(t.load_text(pointer_scene));
     frames_with_h = 0;
-    const ScriptRun r = run(t.engine, "hold H 0.5\n");
+    const test::ScriptRun r = test::run_script_text(t.engine, "hold H 0.5\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(frames_with_h, 30);
     EXPECT_FALSE(t.engine.input().key(Key::H));
 }
 
 TEST(WalkthroughCommands, DragThroughIsOneStrokeThroughEveryPoint) {
-    for (DeviceClass device : both) {
+    for (DeviceClass device : test::both_devices) {
         test::TestEngine t({}, device);
         Scene* scene = t.load_text(pointer_scene);
         ASSERT_TRUE(scene);
-        const ScriptRun r = run(t.engine, "frames 1\ndrag through Titik_1 Titik_2 Titik_3\n");
+        const test::ScriptRun r = test::run_script_text(t.engine, "frames 1\ndrag through Titik_1 Titik_2 Titik_3\n");
         EXPECT_EQ(r.status, 0) << r.err;
         const auto& seen = scene->find_component<test::pointer_probe>()->seen;
         ASSERT_GE(seen.size(), 3u);
@@ -225,18 +208,18 @@ TEST(WalkthroughCommands, DragThroughIsOneStrokeThroughEveryPoint) {
             ups += e.kind == "up";
             if (e.kind == "drag" && glm::length(e.event.position - middle) < 0.5f) reached_middle = true;
         }
-        EXPECT_EQ(downs, 1) << device_name(device);
-        EXPECT_EQ(ups, 1) << device_name(device);
-        EXPECT_TRUE(reached_middle) << device_name(device);
+        EXPECT_EQ(downs, 1) << test::device_name(device);
+        EXPECT_EQ(ups, 1) << test::device_name(device);
+        EXPECT_TRUE(reached_middle) << test::device_name(device);
     }
 }
 
 TEST(WalkthroughCommands, WorldObjectsAreReachedWhereTheCameraShowsThem) {
     test::TestEngine t({}, DeviceClass::Handheld);
     ASSERT_TRUE(t.load_text(pointer_scene));
-    const ScriptRun front = run(t.engine, "frames 1\ndrag through Lingkaran_depan Titik_1\n");
+    const test::ScriptRun front = test::run_script_text(t.engine, "frames 1\ndrag through Lingkaran_depan Titik_1\n");
     EXPECT_EQ(front.status, 0) << front.err;
-    const ScriptRun behind = run(t.engine, "drag through Lingkaran_belakang Titik_1\n");
+    const test::ScriptRun behind = test::run_script_text(t.engine, "drag through Lingkaran_belakang Titik_1\n");
     EXPECT_EQ(behind.status, 1);
     EXPECT_NE(behind.err.find("'Lingkaran_belakang' is behind the camera"), std::string::npos) << behind.err;
 }

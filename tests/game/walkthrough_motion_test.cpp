@@ -1,4 +1,4 @@
-// "look at" and "walk to" in the test room, on both rigs: they turn and walk with the mouse and
+// "look at" and "walk to" in the test room, on test::both_devices rigs: they turn and walk with the mouse and
 // W, or the look field and the joystick, and fail when a player could not do it either.
 #include <gtest/gtest.h>
 
@@ -12,20 +12,6 @@
 
 namespace vid {
 namespace {
-
-struct ScriptRun {
-    int status;
-    std::string err;
-};
-
-ScriptRun run(Engine& engine, const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-    const int status = run_script(engine, in, "walk", out);
-    std::cerr.rdbuf(old);
-    return {status, err.str()};
-}
 
 // A solid box the player sees and bumps into.
 nlohmann::json box(const char* name, nlohmann::json position, nlohmann::json scale) {
@@ -52,11 +38,8 @@ float wrap(float degrees) {
     return degrees;
 }
 
-const DeviceClass both[] = {DeviceClass::Desktop, DeviceClass::Handheld};
-const char* device_name(DeviceClass d) { return d == DeviceClass::Desktop ? "desktop" : "handheld"; }
-
-struct Room {
-    explicit Room(DeviceClass device) : t({}, device) {
+struct WallRoom {
+    explicit WallRoom(DeviceClass device) : t({}, device) {
         scene = t.load_text(room_with_wall(), "player_room");
         // The rig settles and the desktop pointer locks half a second after the start.
         t.seconds(1);
@@ -67,16 +50,16 @@ struct Room {
 };
 
 TEST(WalkthroughMotion, LookAtFindsATargetBehindThePlayer) {
-    for (DeviceClass device : both) {
-        Room room(device);
+    for (DeviceClass device : test::both_devices) {
+        WallRoom room(device);
         ASSERT_TRUE(room.scene);
-        const ScriptRun r = run(room.t.engine, "look at bola\n");
-        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const test::ScriptRun r = test::run_script_text(room.t.engine, "look at bola\n");
+        EXPECT_EQ(r.status, 0) << test::device_name(device) << "\n" << r.err;
         // The rig turned toward (-4, -2.5) from the origin, well over a quarter turn.
         const float yaw = room.scene->find(device == DeviceClass::Desktop ? "PlayerGame_PC" : "PlayerGame_HP")
                               ->transform.euler_angles()
                               .y;
-        EXPECT_NEAR(std::fabs(wrap(yaw)), 122, 8) << device_name(device);
+        EXPECT_NEAR(std::fabs(wrap(yaw)), 122, 8) << test::device_name(device);
         EXPECT_LT(glm::length(vec2(room.player().x, room.player().z)), 0.02f) << "looking does not walk";
     }
 }
@@ -84,9 +67,10 @@ TEST(WalkthroughMotion, LookAtFindsATargetBehindThePlayer) {
 // Looking down as far as the view goes (at a can in the hand, say), the first nudge may push
 // against the end of the tilt: the hand still finds a lamp up ahead.
 TEST(WalkthroughMotion, LookAtTiltsBackUpFromTheBottomOfTheView) {
-    Room room(DeviceClass::Handheld);
+    WallRoom room(DeviceClass::Handheld);
     ASSERT_TRUE(room.scene);
-    const ScriptRun r = run(room.t.engine, "set CharacterControl.rotationX 45\nframes 1\nlook at lampu\n");
+    const test::ScriptRun r =
+        test::run_script_text(room.t.engine, "set CharacterControl.rotationX 45\nframes 1\nlook at lampu\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_LT(room.scene->find("Camera_HP")->transform.local_euler_angles().x, 360 - 5.0f) << "it looks up now";
 }
@@ -94,7 +78,7 @@ TEST(WalkthroughMotion, LookAtTiltsBackUpFromTheBottomOfTheView) {
 // A pillar between the player and a cup within reach: looking at the cup, a player steps round the
 // pillar (not far: the cup is still within reach), and the game's ray meets it.
 TEST(WalkthroughMotion, LookAtStepsRoundWhatIsInTheWay) {
-    for (DeviceClass device : both) {
+    for (DeviceClass device : test::both_devices) {
         nlohmann::json room = nlohmann::json::parse(room_with_wall());
         room["objects"].push_back(box("gelas", {0, 1.0, 2.4}, {0.2, 0.3, 0.2}));
         room["objects"].push_back(box("tiang", {0, 1.5, 1.3}, {0.6, 3, 0.6}));
@@ -102,24 +86,24 @@ TEST(WalkthroughMotion, LookAtStepsRoundWhatIsInTheWay) {
         Scene* scene = t.load_text(room.dump(), "player_room");
         ASSERT_TRUE(scene);
         t.seconds(1);
-        const ScriptRun r = run(t.engine, "look at gelas\n");
-        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const test::ScriptRun r = test::run_script_text(t.engine, "look at gelas\n");
+        EXPECT_EQ(r.status, 0) << test::device_name(device) << "\n" << r.err;
         const vec3 at =
             scene->find(device == DeviceClass::Desktop ? "PlayerGame_PC" : "PlayerGame_HP")->transform.position();
-        EXPECT_GT(std::fabs(at.x), 0.3f) << device_name(device) << ": stepped aside";
-        EXPECT_LT(glm::length(vec2(at.x, at.z - 2.4f)), 3.0f) << device_name(device) << ": within reach";
+        EXPECT_GT(std::fabs(at.x), 0.3f) << test::device_name(device) << ": stepped aside";
+        EXPECT_LT(glm::length(vec2(at.x, at.z - 2.4f)), 3.0f) << test::device_name(device) << ": within reach";
     }
 }
 
 TEST(WalkthroughMotion, WalkToGoesRoundAWall) {
-    for (DeviceClass device : both) {
-        Room room(device);
+    for (DeviceClass device : test::both_devices) {
+        WallRoom room(device);
         ASSERT_TRUE(room.scene);
-        const ScriptRun r = run(room.t.engine, "walk to kotak within 1.2\nlook at kotak\n");
-        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const test::ScriptRun r = test::run_script_text(room.t.engine, "walk to kotak within 1.2\nlook at kotak\n");
+        EXPECT_EQ(r.status, 0) << test::device_name(device) << "\n" << r.err;
         const vec3 at = room.player();
-        EXPECT_LT(glm::length(vec2(at.x, at.z + 5.5f)), 1.25f) << device_name(device);
-        EXPECT_LT(at.z, -3.2f) << device_name(device) << ": the player is behind the wall";
+        EXPECT_LT(glm::length(vec2(at.x, at.z + 5.5f)), 1.25f) << test::device_name(device);
+        EXPECT_LT(at.z, -3.2f) << test::device_name(device) << ": the player is behind the wall";
     }
 }
 
@@ -139,17 +123,17 @@ TEST(WalkthroughMotion, AFrozenPlayerCannotWalkOrLook) {
          "the view does not turn"},
     };
     for (const auto& c : cases) {
-        Room room(c.device);
+        WallRoom room(c.device);
         ASSERT_TRUE(room.scene);
-        ASSERT_EQ(run(room.t.engine, c.freeze).status, 0);
-        const ScriptRun r = run(room.t.engine, c.command);
-        EXPECT_EQ(r.status, 1) << device_name(c.device) << " " << c.command;
-        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << device_name(c.device) << "\n" << r.err;
-        EXPECT_LT(glm::length(vec2(room.player().x, room.player().z)), 0.05f) << device_name(c.device);
+        ASSERT_EQ(test::run_script_text(room.t.engine, c.freeze).status, 0);
+        const test::ScriptRun r = test::run_script_text(room.t.engine, c.command);
+        EXPECT_EQ(r.status, 1) << test::device_name(c.device) << " " << c.command;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << test::device_name(c.device) << "\n" << r.err;
+        EXPECT_LT(glm::length(vec2(room.player().x, room.player().z)), 0.05f) << test::device_name(c.device);
     }
 }
 
-// Walking into a story trigger ends the walk there, on both rigs, although the cut-scene it
+// Walking into a story trigger ends the walk there, on test::both_devices rigs, although the cut-scene it
 // starts freezes the player (and takes the touch controls away) before the walk's reach is met.
 TEST(WalkthroughMotion, WalkToAStoryTriggerEndsAsItIsTakenAway) {
     nlohmann::json room = nlohmann::json::parse(room_with_wall());
@@ -163,25 +147,25 @@ TEST(WalkthroughMotion, WalkToAStoryTriggerEndsAsItIsTakenAway) {
                 o["overrides"].push_back(
                     {{"object", rig},
                      {"components", {{{"type", "sc_player_melihat_target"}, {"sc_Raycast", "raycastnya"}}}}});
-    for (DeviceClass device : both) {
+    for (DeviceClass device : test::both_devices) {
         test::TestEngine t({}, device);
         Scene* scene = t.load_text(room.dump(), "player_room");
         ASSERT_TRUE(scene);
         t.seconds(1);
-        const ScriptRun r = run(t.engine, "walk to Cube_deteksi_mau_dikejar within 0.1\n");
-        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
-        EXPECT_FALSE(scene->find("Cube_deteksi_mau_dikejar")->active_self()) << device_name(device);
+        const test::ScriptRun r = test::run_script_text(t.engine, "walk to Cube_deteksi_mau_dikejar within 0.1\n");
+        EXPECT_EQ(r.status, 0) << test::device_name(device) << "\n" << r.err;
+        EXPECT_FALSE(scene->find("Cube_deteksi_mau_dikejar")->active_self()) << test::device_name(device);
         const float z = scene->find(on_desktop() ? "PlayerGame_PC" : "PlayerGame_HP")->transform.position().z;
-        EXPECT_GT(z, 3.6f) << device_name(device) << ": the player stepped into the volume";
-        EXPECT_LT(z, 4.4f) << device_name(device) << ": and stopped there, short of its middle";
+        EXPECT_GT(z, 3.6f) << test::device_name(device) << ": the player stepped into the volume";
+        EXPECT_LT(z, 4.4f) << test::device_name(device) << ": and stopped there, short of its middle";
     }
 }
 
 TEST(WalkthroughMotion, AMissingTargetIsNamed) {
-    Room room(DeviceClass::Desktop);
+    WallRoom room(DeviceClass::Desktop);
     ASSERT_TRUE(room.scene);
     for (const char* script : {"walk to lemari\n", "look at lemari\n"}) {
-        const ScriptRun r = run(room.t.engine, script);
+        const test::ScriptRun r = test::run_script_text(room.t.engine, script);
         EXPECT_EQ(r.status, 1) << script;
         EXPECT_NE(r.err.find("no object 'lemari' in scene \"player_room\""), std::string::npos) << r.err;
     }
@@ -197,26 +181,26 @@ std::string wheelchair_room() {
 }
 
 TEST(WalkthroughMotion, DriveToWheelsThroughTheDoorAndBack) {
-    for (DeviceClass device : both) {
+    for (DeviceClass device : test::both_devices) {
         test::TestEngine t({}, device);
         Scene* scene = t.load_text(wheelchair_room(), "wheelchair_room");
         ASSERT_TRUE(scene);
-        const ScriptRun r = run(t.engine,
-                                "wait 0.5\n"
-                                "show Panel_gerakin_kursi_roda\n"
-                                "drive to titik_akhir\n"
-                                "expect position player_dgn_kursi_roda z > 6\n"
-                                "drive to titik_samping\n");
-        EXPECT_EQ(r.status, 0) << device_name(device) << "\n" << r.err;
+        const test::ScriptRun r = test::run_script_text(t.engine,
+                                                        "wait 0.5\n"
+                                                        "show Panel_gerakin_kursi_roda\n"
+                                                        "drive to titik_akhir\n"
+                                                        "expect position player_dgn_kursi_roda z > 6\n"
+                                                        "drive to titik_samping\n");
+        EXPECT_EQ(r.status, 0) << test::device_name(device) << "\n" << r.err;
         const vec3 at = scene->find("player_dgn_kursi_roda")->transform.position();
-        EXPECT_LT(glm::length(vec2(at.x + 2, at.z - 0.5f)), 0.6f) << device_name(device);
+        EXPECT_LT(glm::length(vec2(at.x + 2, at.z - 0.5f)), 0.6f) << test::device_name(device);
     }
 }
 
 TEST(WalkthroughMotion, DriveToNeedsTheWheelchairPanelOnAHandheld) {
     test::TestEngine t({}, DeviceClass::Handheld);
     ASSERT_TRUE(t.load_text(wheelchair_room(), "wheelchair_room"));
-    const ScriptRun r = run(t.engine, "wait 0.5\ndrive to titik_akhir\n");
+    const test::ScriptRun r = test::run_script_text(t.engine, "wait 0.5\ndrive to titik_akhir\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("is not shown: the wheelchair panel is not up"), std::string::npos) << r.err;
 }

@@ -17,8 +17,8 @@
 namespace vid {
 namespace {
 
-struct Chair {
-    explicit Chair(DeviceClass device) : t({}, device), handheld(device == DeviceClass::Handheld) {
+struct DetectorChair {
+    explicit DetectorChair(DeviceClass device) : t({}, device), handheld(device == DeviceClass::Handheld) {
         t.engine.input().device_class = device;
         scene = t.load_text(test::fixture_text("wheelchair_doors.json"), "wheelchair_doors");
         if (!scene) return;
@@ -68,7 +68,7 @@ struct Chair {
 };
 
 TEST(WheelchairDetector, TheButtonWithNoDoorInRangeOnlyHidesItself) {
-    Chair c(DeviceClass::Handheld);
+    DetectorChair c(DeviceClass::Handheld);
     ASSERT_TRUE(c.detector);
     EXPECT_FALSE(c.button());
     c.bring("pintu_kamar");
@@ -102,7 +102,7 @@ TEST(WheelchairDetector, ASecondDoorWithinThreeSecondsOpensSilently) {
     for (const Case& k : cases) {
         const bool handheld = k.device == DeviceClass::Handheld;
         SCOPED_TRACE(std::string(handheld ? "handheld " : "desktop ") + std::to_string(k.gap));
-        Chair c(k.device);
+        DetectorChair c(k.device);
         c.bring("pintu_kamar");
         EXPECT_EQ(c.button(), handheld);
         EXPECT_EQ(c.prompt(), handheld ? "Interact" : "[E] Interact");
@@ -128,7 +128,7 @@ TEST(WheelchairDetector, TheFrontDoorStartsTheTalkOnceHoweverLongEIsHeld) {
     for (DeviceClass device : {DeviceClass::Desktop, DeviceClass::Handheld}) {
         const bool handheld = device == DeviceClass::Handheld;
         SCOPED_TRACE(handheld ? "handheld" : "desktop");
-        Chair c(device);
+        DetectorChair c(device);
         c.bring("pintu_depan");
         log_capture(true);
         if (handheld) {
@@ -156,7 +156,7 @@ TEST(WheelchairDetector, TheFrontDoorStartsTheTalkOnceHoweverLongEIsHeld) {
 
 // The kit's door has its handle on the swinging leaf: the handle in reach opens the scene's door.
 TEST(WheelchairDetector, ADoorOpensByTheHandleOnItsLeaf) {
-    Chair c(DeviceClass::Desktop);
+    DetectorChair c(DeviceClass::Desktop);
     c.detector->pintu_kamar = &c.object("kamar");
     c.bring("kamar");
     ASSERT_TRUE(c.detector->bs_interak);

@@ -13,7 +13,7 @@
 namespace vid {
 namespace {
 
-struct Picture {
+struct Shot {
     int w = 0, h = 0;
     std::vector<unsigned char> rgba;
     int brightness(int x, int y) const {
@@ -42,7 +42,7 @@ TEST(Screenshot, ShowsTheSceneAndItsLabelText) {
                                          true, dir + "/log.txt");
     ASSERT_EQ(status, 0) << test::read_text(dir + "/log.txt");
 
-    Picture pic;
+    Shot pic;
     int channels = 0;
     unsigned char* data = stbi_load(png.c_str(), &pic.w, &pic.h, &channels, 4);
     ASSERT_NE(data, nullptr) << "no readable PNG at " << png;

@@ -4,10 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "engine/script/script_runner.h"
 
 namespace vid::test {
 
@@ -18,6 +22,16 @@ Scene* TestEngine::load_text(const std::string& json, const std::string& name) {
     const bool ok = engine.scenes().load_now(path);
     EXPECT_TRUE(ok) << "fixture scene refused (see the log)";
     return ok ? engine.scenes().active() : nullptr;
+}
+
+ScriptRun run_script_text(Engine& engine, const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    std::ostringstream err;
+    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+    const int status = run_script(engine, in, "walk", out);
+    std::cerr.rdbuf(old);
+    return {status, out.str(), err.str()};
 }
 
 namespace {

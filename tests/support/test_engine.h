@@ -35,4 +35,16 @@ struct TestEngine {
 
 std::string temp_dir();  // a fresh directory for this test
 
+// Both device classes, for a case played on each, and the name a failure prints.
+inline constexpr DeviceClass both_devices[] = {DeviceClass::Desktop, DeviceClass::Handheld};
+inline const char* device_name(DeviceClass d) { return d == DeviceClass::Desktop ? "desktop" : "handheld"; }
+
+// A play script run on a running engine: its exit status, what it printed and its errors.
+struct ScriptRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+ScriptRun run_script_text(Engine& engine, const std::string& script);
+
 }  // namespace vid::test

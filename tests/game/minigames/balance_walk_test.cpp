@@ -15,11 +15,11 @@ namespace {
 
 using test::MinigameScene;
 
-constexpr const char* fixture = "balance_walk/scene_game_rumah_vidiru.json";
+constexpr const char* balance_fixture = "balance_walk/scene_game_rumah_vidiru.json";
 
 struct BalanceScene : MinigameScene {
     explicit BalanceScene(DeviceClass device = DeviceClass::Desktop, const std::string& demo = "no")
-        : MinigameScene(fixture, "scene_game_rumah_vidiru", device, 0, demo) {
+        : MinigameScene(balance_fixture, "scene_game_rumah_vidiru", device, 0, demo) {
         beam = get<sc_balance_code>();
         ball = get<sc_bola_balance>();
     }
