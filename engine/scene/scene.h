@@ -63,6 +63,8 @@ public:
     }
     std::vector<Component*> find_components(const TypeInfo& type) const;
     const std::vector<Component*>& components() const { return components_; }
+    // Moves on whenever a component comes or goes.
+    std::uint64_t component_generation() const { return generation_; }
 
     // Objects and components are destroyed at the end of the frame.
     void destroy(GameObject& object);
