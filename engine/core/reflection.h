@@ -67,6 +67,9 @@ struct TypeInfo {
     // Which per-frame hooks the class (or a base between it and Component) has its own body for:
     // the frame loop calls only those, instead of every component's empty default each frame.
     bool has_update = true, has_fixed_update = true, has_late_update = true;
+    // Whether it hears trigger events (its own on_trigger_enter or on_trigger_exit): a trigger whose
+    // contacts no component on either side hears is not worked out at all.
+    bool has_trigger_hooks = true;
 
     const FieldInfo* find_field(std::string_view field) const;
     const OpInfo* find_op(std::string_view op) const;
@@ -168,6 +171,8 @@ void register_type(const char* name, void (*fill)(TypeBuilder<T>&)) {
     info.has_update = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     info.has_fixed_update = !std::is_same_v<decltype(&T::fixed_update), void (Component::*)()>;
     info.has_late_update = !std::is_same_v<decltype(&T::late_update), void (Component::*)()>;
+    info.has_trigger_hooks = !std::is_same_v<decltype(&T::on_trigger_enter), void (Component::*)(Collider&)> ||
+                             !std::is_same_v<decltype(&T::on_trigger_exit), void (Component::*)(Collider&)>;
     TypeBuilder<T> builder{info};
     fill(builder);
 }

@@ -116,6 +116,11 @@ struct ColliderEntry {
     bool in_world = false;
     bool has_pose = false;
     bool box_settled = false;  // its box in the broadphase is the one Bullet works out for its pose
+    // Whether a component of its object, or of its body's, hears trigger events; and whether its side
+    // of a pair in Bullet (its own object, or its body's compound) has a component that does, now and
+    // at the last step. A new entry counts as heard at the last step: its first contacts are news.
+    bool hears = true;
+    bool side_hears = true, side_heard_at_last_step = true;
     vec3 last_position{0.0f};
     quat last_rotation{1, 0, 0, 0};
     // What last_position and last_rotation, and the scale, were worked out from: the collider's
@@ -210,6 +215,7 @@ struct BodyEntry {
     // Where the change log last saw it: its pose, and its box and its shape's box around that pose.
     btTransform logged_pose = btTransform::getIdentity();
     btVector3 logged_min{0, 0, 0}, logged_max{0, 0, 0};
+    bool hears = true;  // whether any of its parts' entries hears trigger events
 };
 
 struct PairState {
@@ -227,9 +233,18 @@ struct PairState {
 // kinematic sides alone and the contact report does not tell them, nor of two parts of one body.
 // So a character against the floor and walls, a door swung by its animator against its frame, or
 // a leg's trigger against the leg's own solid, is skipped before its contacts are worked out. A
-// pair that stops being heard drops what it had worked out.
+// pair that stops being heard drops what it had worked out. A pair with a trigger on one side tells
+// nothing but trigger events, so it is skipped too while no component on either side hears them.
 namespace {
 bool heard(const btCollisionObject& o) { return !o.hasContactResponse() || !o.isStaticOrKinematicObject(); }
+
+// Whether a component on this side of a pair hears trigger events.
+bool hears_triggers(const btCollisionObject& o) {
+    const void* owner = o.getUserPointer();
+    if (!owner) return true;
+    return o.getUserIndex() == 1 ? static_cast<const BodyEntry*>(owner)->hears
+                                 : static_cast<const ColliderEntry*>(owner)->side_hears;
+}
 
 const Rigidbody* body_of(const btCollisionObject& o) {
     const void* owner = o.getUserPointer();
@@ -242,7 +257,9 @@ void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, co
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const Rigidbody* body = body_of(a);
-    if ((heard(a) || heard(b)) && !(body && body == body_of(b))) {
+    const bool trigger = !a.hasContactResponse() || !b.hasContactResponse();
+    if ((heard(a) || heard(b)) && !(body && body == body_of(b)) &&
+        !(trigger && !hears_triggers(a) && !hears_triggers(b))) {
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
     } else if (pair.m_algorithm) {
         pair.m_algorithm->~btCollisionAlgorithm();
@@ -340,6 +357,11 @@ struct PhysicsWorld::Impl {
     std::vector<WheelCollider*> wheels;
     bool structure_dirty = true;
     long synced_frame = -1;
+    // Who hears trigger events is worked out again when components come or go or the structure
+    // changes; until the next step has run, the entries keep what the last step went by.
+    bool hearing_dirty = true;
+    bool hearing_changed = false;
+    std::uint64_t hearing_generation = 0;
     // The pairs touching after the last step, by key; the next step's list is gathered into
     // `touching_now` and the two swapped, and both keep their room, as does the list of events:
     // a step that changes nothing allocates nothing.
@@ -667,6 +689,7 @@ struct PhysicsWorld::Impl {
     void sync_structure() {
         if (!structure_dirty) return;
         structure_dirty = false;
+        hearing_dirty = true;
         for (ColliderEntry* e : in_order) {
             Rigidbody* owner = nullptr;
             if (!dynamic_cast<CharacterController*>(e->collider)) {
@@ -727,6 +750,7 @@ struct PhysicsWorld::Impl {
             e->object.reset();
             e->key = key;
             e->built = true;
+            hearing_dirty = true;  // a collider may have become a part of its body, or stopped being one
             const bool part = e->body && !e->collider->is_trigger;
             const bool dynamic_body = part && !e->body->is_kinematic;
             build_shape(*e, dynamic_body);
@@ -828,8 +852,41 @@ struct PhysicsWorld::Impl {
         synced_frame = frame_now();
         sync_structure();
         sync_shapes();
+        sync_hearing();
         sync_bodies();
         sync_poses();
+    }
+
+    static bool object_hears(const GameObject& o) {
+        for (auto& c : o.components())
+            if (c->type().has_trigger_hooks) return true;
+        return false;
+    }
+
+    void sync_hearing() {
+        const std::uint64_t generation = scene.component_generation();
+        if (!hearing_dirty && generation == hearing_generation) return;
+        hearing_dirty = false;
+        hearing_generation = generation;
+        if (!hearing_changed)
+            for (ColliderEntry* e : in_order) e->side_heard_at_last_step = e->side_hears;
+        hearing_changed = true;
+        for (auto& b : bodies) b->hears = false;
+        for (ColliderEntry* e : in_order) {
+            e->hears = object_hears(e->collider->game_object()) || (e->body && object_hears(e->body->game_object()));
+            if (BodyEntry* b = e->object ? nullptr : body_entry(e->body)) b->hears |= e->hears;
+        }
+        for (ColliderEntry* e : in_order) {
+            const BodyEntry* b = e->object ? nullptr : body_entry(e->body);
+            e->side_hears = b ? b->hears : e->hears;
+        }
+    }
+
+    // After a step: what it went by is what the next one compares with.
+    void step_heard() {
+        if (!hearing_changed) return;
+        hearing_changed = false;
+        for (ColliderEntry* e : in_order) e->side_heard_at_last_step = e->side_hears;
     }
 
     void write_back() {
@@ -927,6 +984,13 @@ struct PhysicsWorld::Impl {
         return it != list.end() && it->key == p.key;
     }
 
+    // A trigger pair that nobody heard at the last step was not worked out then: touching now, it may
+    // have been touching all along, as Bullet would have found, and it is no news to a component that
+    // has just begun to hear.
+    static bool was_skipped(const PairState& p) {
+        return p.trigger && !p.a->side_heard_at_last_step && !p.b->side_heard_at_last_step;
+    }
+
     void report_contacts() {
         collect_pairs(touching_now);
         // Taken out while the handlers run, so that one setting off another report cannot pull the
@@ -934,7 +998,7 @@ struct PhysicsWorld::Impl {
         std::vector<ContactEvent> events = std::move(contact_events);
         events.clear();
         for (const PairState& state : touching_now)
-            if (!has_pair(pairs, state)) events.push_back({true, state});
+            if (!has_pair(pairs, state) && !was_skipped(state)) events.push_back({true, state});
         for (const PairState& state : pairs)
             if (state.trigger && !has_pair(touching_now, state)) events.push_back({false, state});
         pairs.swap(touching_now);
@@ -1216,6 +1280,7 @@ void PhysicsWorld::fixed_step(float dt) {
     impl_->log_body_moves();
     impl_->write_back();
     impl_->report_contacts();
+    impl_->step_heard();
 }
 
 // --- registration ---

@@ -71,6 +71,29 @@ TEST_F(Contacts, TwoVolumesEnteredInOneStepAreEachToldOnceInTheOrderTheyCame) {
             << volume;
 }
 
+TEST_F(Contacts, AListenerThatComesWhileInsideAVolumeNobodyHeardHearsOnlyTheWayOut) {
+    // Nothing hears the volume at first; the recorders come while the player stands inside it, then
+    // it walks out and back in.
+    load(R"([
+        {"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+        {"name": "Cube_deteksi_mau_dikejar", "position": [4, 1, 0],
+         "components": [{"type": "BoxCollider", "is_trigger": true, "size": [2, 2, 2]}]},
+        {"name": "player", "position": [0, 0.1, 0], "components": [{"type": "CharacterController"}]}
+    ])");
+    auto& cc = component<CharacterController>("player");
+    walk(cc, 5, 0.8f);  // inside
+    auto* volume = object("Cube_deteksi_mau_dikejar").add_component<ContactRecorder>();
+    auto* player = object("player").add_component<ContactRecorder>();
+    walk(cc, 1, 0.5f);  // still inside: it was inside all along, so no news
+    EXPECT_TRUE(volume->events.empty());
+    EXPECT_TRUE(player->events.empty());
+    walk(cc, 5, 1.0f);   // out through the far side
+    walk(cc, -5, 1.0f);  // back in
+    EXPECT_EQ(volume->events, (std::vector<std::string>{"exit player", "enter player"}));
+    EXPECT_EQ(player->events,
+              (std::vector<std::string>{"exit Cube_deteksi_mau_dikejar", "enter Cube_deteksi_mau_dikejar"}));
+}
+
 TEST_F(Contacts, AVolumeSwitchedOffAndOnIsEnteredAgainWithoutAnExit) {
     load(walk_scene);
     auto& cc = component<CharacterController>("player");
