@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/head_aim.h"
 #include "engine/core/engine.h"
@@ -180,7 +181,17 @@ void Animator::apply_clip() {
         Transform& tr = target->transform;
         switch (track.property) {
         case AnimProperty::Position: tr.local_position = vec3(v); break;
-        case AnimProperty::Rotation: tr.local_rotation = quat_from_euler(vec3(v)); break;
+        case AnimProperty::Rotation: {
+            // Compared bit for bit: -0 and 0 may turn into quaternions that differ in a sign.
+            Target& memo = targets_[std::size_t(track.path)];
+            if (!memo.rotation_known || std::memcmp(&memo.rotation_angles, &v, sizeof v) != 0) {
+                memo.rotation_known = true;
+                memo.rotation_angles = v;
+                memo.rotation = quat_from_euler(vec3(v));
+            }
+            tr.local_rotation = memo.rotation;
+            break;
+        }
         case AnimProperty::Scale: tr.local_scale = vec3(v); break;
         case AnimProperty::AnchoredPosition:
             if (auto* layout = target->get_component<RectLayout>()) layout->anchored_position = vec2(v);

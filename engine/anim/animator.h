@@ -69,6 +69,11 @@ private:
     struct Target {
         bool found = false;
         GameObject* object = nullptr;
+        // The last rotation keyed on it, as sampled and as turned into a quaternion: a held pose
+        // samples the same angles frame after frame, and the same angles make the same quaternion.
+        bool rotation_known = false;
+        vec4 rotation_angles{0.0f};
+        quat rotation{1, 0, 0, 0};
     };
     const AnimatorController* lookups_for_ = nullptr;
     std::vector<Target> targets_;

@@ -90,10 +90,12 @@ bool AudioSource::is_playing() const {
 
 double AudioSource::time() const { return voice_ ? audio_backend().position(voice_) : 0.0; }
 
-void AudioSource::sync() {
+void AudioSource::sync() { sync_at(voice_ ? mix_gain() : 1.0f); }
+
+void AudioSource::sync_at(float gain) {
     AudioBackend& backend = audio_backend();
     if (voice_) {
-        const float heard = volume * mix_gain();
+        const float heard = volume * gain;
         if (heard != sent_volume_) backend.set_volume(voice_, sent_volume_ = heard);
         if (pitch != sent_pitch_) backend.set_pitch(voice_, sent_pitch_ = pitch);
         if (int(loop) != sent_loop_) backend.set_loop(voice_, (sent_loop_ = int(loop)) != 0);
@@ -106,7 +108,14 @@ void AudioSource::sync() {
 }
 
 void AudioSystem::after_late_update() {
-    for (std::size_t i = 0; i < sources_.size(); ++i) sources_[i]->sync();
+    // The player's volumes are read from the store once a frame for all sources rather than once
+    // per source: nothing a source does here writes the store.
+    const UserSettings settings = engine().settings();
+    const float music_gain = settings.gain(true), effects_gain = settings.gain(false);
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        AudioSource& s = *sources_[i];
+        s.sync_at(s.music ? music_gain : effects_gain);
+    }
     audio_backend().update(engine().clock().unscaled_delta_time);
 }
 

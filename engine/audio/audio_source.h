@@ -43,6 +43,8 @@ public:
 
     // Pushes changed settings to the voices and drops finished one-shots (once a frame).
     void sync();
+    // The same with the player's volumes already read: `gain` is what mix_gain() would say.
+    void sync_at(float gain);
 
 private:
     VoiceId ensure_voice();

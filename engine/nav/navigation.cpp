@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <system_error>
 #include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/reflection.h"
+#include "engine/nav/baked_nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr unsigned short walkable_flag = 1;
 constexpr int max_query_path = 256;
+constexpr std::size_t largest_baked_file = std::size_t(16) << 20;
 
 struct MeshInput {
     std::vector<float> vertices;
@@ -101,32 +104,33 @@ void report(const Built& b) {
     }
 }
 
-// Builds the mesh from `in` with Recast and Detour alone (their allocations, no scene, no log), so
-// that it may run on a worker thread. `areas` holds a byte per triangle.
-Built build_mesh(const MeshInput& in, const Cut& s, std::vector<unsigned char>& areas) {
-    Built out;
+// Recast's polygons from `in` (Recast alone: its allocations, no scene, no log, so that it may run
+// on a worker thread). `areas` holds a byte per triangle. False with `problem` set, or with no
+// problem when Recast itself gave up.
+bool build_polygons(const MeshInput& in, const Cut& s, std::vector<unsigned char>& areas, NavPolygons& out,
+                    Built::Problem& problem, float& cell_size) {
     const int nv = int(in.vertices.size() / 3), nt = int(in.triangles.size() / 3);
     if (nt == 0) {
-        out.problem = Built::Problem::no_colliders;
-        return out;
+        problem = Built::Problem::no_colliders;
+        return false;
     }
     rcConfig cfg{};
     cfg.cs = std::max(s.cell_size, 0.01f);
     cfg.ch = std::max(s.cell_height, 0.01f);
     cfg.walkableSlopeAngle = std::clamp(s.max_slope, 0.0f, 89.0f);
-    out.cell_size = cfg.cs;
+    cell_size = cfg.cs;
     rcCalcBounds(in.vertices.data(), nv, cfg.bmin, cfg.bmax);
     // Counted in floats first: a count past the int range would not survive Recast's own
     // rounding to int, and content can place colliders and size agents as it likes.
     const float cells = (cfg.bmax[0] - cfg.bmin[0]) / cfg.cs * ((cfg.bmax[2] - cfg.bmin[2]) / cfg.cs);
     if (!(cells <= 4000.0f * 4000.0f)) {
-        out.problem = Built::Problem::too_large;
-        return out;
+        problem = Built::Problem::too_large;
+        return false;
     }
     const float agent_cells = std::max({s.agent_height / cfg.ch, s.max_climb / cfg.ch, s.agent_radius / cfg.cs});
     if (!(agent_cells <= 4000.0f)) {
-        out.problem = Built::Problem::agent_too_large;
-        return out;
+        problem = Built::Problem::agent_too_large;
+        return false;
     }
     cfg.walkableHeight = int(std::ceil(s.agent_height / cfg.ch));
     cfg.walkableClimb = int(std::floor(s.max_climb / cfg.ch));
@@ -142,7 +146,7 @@ Built build_mesh(const MeshInput& in, const Cut& s, std::vector<unsigned char>& 
 
     rcContext ctx(false);
     Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return out;
+    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
     // A surface is walkable by its slope whichever way its triangles are wound.
     areas.assign(std::size_t(nt), RC_NULL_AREA);
     const float min_up = std::cos(glm::radians(cfg.walkableSlopeAngle));
@@ -157,48 +161,71 @@ Built build_mesh(const MeshInput& in, const Cut& s, std::vector<unsigned char>& 
     }
     if (!rcRasterizeTriangles(&ctx, in.vertices.data(), nv, in.triangles.data(), areas.data(), nt, *solid,
                               cfg.walkableClimb))
-        return out;
+        return false;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     Owned<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return out;
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return out;
-    if (!rcBuildDistanceField(&ctx, *chf)) return out;
-    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return out;
+    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+    if (!rcBuildDistanceField(&ctx, *chf)) return false;
+    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
     Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-    if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return out;
+    if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return false;
     Owned<rcPolyMesh, rcFreePolyMesh> poly(rcAllocPolyMesh());
-    if (!rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly)) return out;
+    if (!rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly)) return false;
     Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) return out;
+    if (!rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
+        return false;
     if (poly->npolys == 0) {
-        out.problem = Built::Problem::nothing_walkable;
-        return out;
+        problem = Built::Problem::nothing_walkable;
+        return false;
     }
-    for (int i = 0; i < poly->npolys; ++i) poly->flags[i] = poly->areas[i] == RC_WALKABLE_AREA ? walkable_flag : 0;
+    rcVcopy(out.bmin, poly->bmin);
+    rcVcopy(out.bmax, poly->bmax);
+    out.cell_size = cfg.cs;
+    out.cell_height = cfg.ch;
+    out.per_polygon = poly->nvp;
+    out.vertices.assign(poly->verts, poly->verts + std::size_t(poly->nverts) * 3);
+    out.polygons.assign(poly->polys, poly->polys + std::size_t(poly->npolys) * 2 * std::size_t(poly->nvp));
+    out.areas.assign(poly->areas, poly->areas + poly->npolys);
+    out.detail_meshes.assign(detail->meshes, detail->meshes + std::size_t(detail->nmeshes) * 4);
+    out.detail_vertices.assign(detail->verts, detail->verts + std::size_t(detail->nverts) * 3);
+    out.detail_triangles.assign(detail->tris, detail->tris + std::size_t(detail->ntris) * 4);
+    return true;
+}
+
+// Detour's mesh and its query from Recast's polygons: the built ones, or a baked file's (checked
+// before they come here).
+Built make_detour(const NavPolygons& m, const Cut& s) {
+    Built out;
+    out.cell_size = m.cell_size;
+    const int polygons = m.polygon_count();
+    std::vector<unsigned short> flags(static_cast<std::size_t>(polygons));
+    for (int i = 0; i < polygons; ++i)
+        flags[std::size_t(i)] = m.areas[std::size_t(i)] == RC_WALKABLE_AREA ? walkable_flag : 0;
 
     dtNavMeshCreateParams params{};
-    params.verts = poly->verts;
-    params.vertCount = poly->nverts;
-    params.polys = poly->polys;
-    params.polyAreas = poly->areas;
-    params.polyFlags = poly->flags;
-    params.polyCount = poly->npolys;
-    params.nvp = poly->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
+    params.verts = m.vertices.data();
+    params.vertCount = int(m.vertices.size() / 3);
+    params.polys = m.polygons.data();
+    params.polyAreas = m.areas.data();
+    params.polyFlags = flags.data();
+    params.polyCount = polygons;
+    params.nvp = m.per_polygon;
+    params.detailMeshes = m.detail_meshes.data();
+    params.detailVerts = m.detail_vertices.data();
+    params.detailVertsCount = int(m.detail_vertices.size() / 3);
+    params.detailTris = m.detail_triangles.data();
+    params.detailTriCount = int(m.detail_triangles.size() / 4);
     params.walkableHeight = s.agent_height;
     params.walkableRadius = s.agent_radius;
     params.walkableClimb = s.max_climb;
-    rcVcopy(params.bmin, poly->bmin);
-    rcVcopy(params.bmax, poly->bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
+    rcVcopy(params.bmin, m.bmin);
+    rcVcopy(params.bmax, m.bmax);
+    params.cs = m.cell_size;
+    params.ch = m.cell_height;
     params.buildBvTree = true;
     unsigned char* data = nullptr;
     int size = 0;
@@ -217,8 +244,28 @@ Built build_mesh(const MeshInput& in, const Cut& s, std::vector<unsigned char>& 
         free_built(out);
         return out;
     }
-    out.polygons = poly->npolys;
+    out.polygons = polygons;
     return out;
+}
+
+// Builds the mesh from `in` with Recast and Detour alone, so that it may run on a worker thread.
+Built build_mesh(const MeshInput& in, const Cut& s, std::vector<unsigned char>& areas) {
+    Built out;
+    NavPolygons polygons;
+    if (!build_polygons(in, s, areas, polygons, out.problem, out.cell_size)) return out;
+    return make_detour(polygons, s);
+}
+
+// The key of what a mesh is made from: the colliders' triangles and the way it is cut.
+std::uint64_t nav_input_key(const MeshInput& in, const Cut& cut) {
+    std::uint64_t key = nav_key_start;
+    const std::size_t counts[2] = {in.vertices.size(), in.triangles.size()};
+    key = nav_key_add(key, counts, sizeof counts);
+    key = nav_key_add(key, in.vertices.data(), in.vertices.size() * sizeof(float));
+    key = nav_key_add(key, in.triangles.data(), in.triangles.size() * sizeof(int));
+    const float c[6] = {cut.agent_radius, cut.agent_height, cut.max_climb,
+                        cut.max_slope,    cut.cell_size,    cut.cell_height};
+    return nav_key_add(key, c, sizeof c);
 }
 
 // A build started ahead of need on a worker thread, with the input it started from.
@@ -227,6 +274,7 @@ struct Ahead {
     Cut cut{};
     std::vector<unsigned char> areas;
     Built built;
+    bool baked = false;  // taken from the scene's baked file rather than built
     std::thread worker;
 };
 
@@ -239,9 +287,19 @@ struct Navigation::Impl {
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
     int polygons = 0;
+    bool from_baked = false;
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshAgent*> stepping;  // the copy an update walks over
     std::unique_ptr<Ahead> ahead;
+    // What prepare() gathered, for the baker.
+    bool prepared = false;
+    MeshInput prepared_input;
+    Cut prepared_cut{};
+    // The scene's baked file, read the first time a mesh is wanted: its key and polygons, if it
+    // was there and sound.
+    bool baked_read = false, has_baked = false;
+    std::uint64_t baked_key = 0;
+    NavPolygons baked;
 
     explicit Impl(Scene& s) : scene(s) {
         filter.setIncludeFlags(walkable_flag);
@@ -253,6 +311,7 @@ struct Navigation::Impl {
     }
 
     void clear() {
+        from_baked = false;
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(mesh);
         query = nullptr;
@@ -266,20 +325,70 @@ struct Navigation::Impl {
         return std::move(ahead);
     }
 
+    void read_baked() {
+        baked_read = true;
+        const std::string path = Navigation::baked_path(engine().content_root(), scene.name());
+        std::ifstream file(path, std::ios::binary);
+        if (!file) return;  // none made for this scene: it is built
+        std::string text;
+        file.seekg(0, std::ios::end);
+        const auto size = file.tellg();
+        if (size < 0 || size > std::streamoff(largest_baked_file)) {
+            log("navigation: ", path, " is larger than a mesh: it is left out and the mesh built");
+            return;
+        }
+        text.resize(std::size_t(size));
+        file.seekg(0);
+        file.read(text.data(), std::streamsize(text.size()));
+        std::string why;
+        if (!file || !read_baked_nav(text, baked_key, baked, why)) {
+            log("navigation: ", path, ":", why.empty() ? std::string(" cannot be read") : why,
+                ": it is left out and the mesh built");
+            baked = {};
+            return;
+        }
+        has_baked = true;
+    }
+
+    // The baked mesh when it was made from exactly this input; false when there is none.
+    bool take_baked(const MeshInput& in, const Cut& cut, Built& out) {
+        if (!Navigation::use_baked_meshes || !Engine::exists()) return false;
+        if (!baked_read) read_baked();
+        if (!has_baked) return false;
+        if (baked_key != nav_input_key(in, cut)) {
+            log("navigation: the baked mesh of ", scene.name(), " was made from other colliders: it is built");
+            has_baked = false;
+            return false;
+        }
+        out = make_detour(baked, cut);
+        if (!out.query) {
+            log("navigation: the baked mesh of ", scene.name(), " was refused by Detour: it is built");
+            free_built(out);
+            out = {};
+            has_baked = false;
+            return false;
+        }
+        return true;
+    }
+
     bool build() {
         clear();
         MeshInput in = gather(scene);
         const Cut cut = cut_of(scene);
         Built b;
-        // The mesh built ahead serves when the colliders and settings are still what it was built
+        // The mesh made ahead serves when the colliders and settings are still what it was made
         // from (the same input makes the same mesh); else it is dropped and the mesh built now.
         std::unique_ptr<Ahead> a = finish_ahead();
         if (a && a->input == in && a->cut == cut) {
             b = a->built;
+            from_baked = a->baked;
         } else {
             if (a) free_built(a->built);
-            std::vector<unsigned char> areas;
-            b = build_mesh(in, cut, areas);
+            from_baked = take_baked(in, cut, b);
+            if (!from_baked) {
+                std::vector<unsigned char> areas;
+                b = build_mesh(in, cut, areas);
+            }
         }
         report(b);
         mesh = b.mesh;
@@ -305,6 +414,15 @@ void Navigation::prepare() {
     auto a = std::make_unique<Ahead>();
     a->input = gather(impl_->scene);
     a->cut = cut_of(impl_->scene);
+    impl_->prepared = true;
+    impl_->prepared_input = a->input;
+    impl_->prepared_cut = a->cut;
+    // Baked from these very colliders: nothing to build.
+    if (impl_->take_baked(a->input, a->cut, a->built)) {
+        a->baked = true;
+        impl_->ahead = std::move(a);
+        return;
+    }
     a->areas.reserve(a->input.triangles.size() / 3);
     Ahead* job = a.get();
     try {
@@ -315,12 +433,41 @@ void Navigation::prepare() {
     impl_->ahead = std::move(a);
 }
 
+bool Navigation::bake(std::uint64_t& key, NavPolygons& polygons) const {
+    if (!impl_->prepared) return false;
+    std::vector<unsigned char> areas;
+    Built::Problem problem = Built::Problem::none;
+    float cell_size = 0;
+    if (!build_polygons(impl_->prepared_input, impl_->prepared_cut, areas, polygons, problem, cell_size)) return false;
+    key = nav_input_key(impl_->prepared_input, impl_->prepared_cut);
+    return true;
+}
+
+std::uint64_t Navigation::prepared_key() const {
+    return impl_->prepared ? nav_input_key(impl_->prepared_input, impl_->prepared_cut) : 0;
+}
+
+std::string Navigation::baked_path(const std::string& content_root, const std::string& scene) {
+    return content_root + "/nav/" + scene + ".nav";
+}
+
+std::uint64_t Navigation::mesh_fingerprint() const {
+    if (!impl_->mesh) return 0;
+    const dtNavMesh& m = *impl_->mesh;
+    std::uint64_t key = nav_key_start;
+    for (int i = 0; i < m.getMaxTiles(); ++i)
+        if (const dtMeshTile* t = m.getTile(i); t && t->header)
+            key = nav_key_add(key, t->data, std::size_t(t->dataSize));
+    return key;
+}
+
 bool Navigation::rebuild() {
     impl_->attempted = true;
     return impl_->build();
 }
 
 bool Navigation::built() const { return impl_->query != nullptr; }
+bool Navigation::baked() const { return impl_->query != nullptr && impl_->from_baked; }
 int Navigation::polygon_count() const { return impl_->polygons; }
 dtNavMeshQuery* Navigation::query() const { return impl_->query; }
 const dtQueryFilter& Navigation::filter() const { return impl_->filter; }

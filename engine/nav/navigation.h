@@ -3,7 +3,9 @@
 // the scene's static solid colliders the first time anything needs it (after every object of the
 // loaded scene has woken; a scene's NavMeshSettings starts that work ahead, see prepare()); agents
 // are moved by Detour every frame, before the components' update.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,6 +18,7 @@ class dtQueryFilter;
 namespace vid {
 
 class NavMeshAgent;
+struct NavPolygons;
 
 // Optional, one per scene: how the mesh is cut. Without it the defaults below hold.
 class NavMeshSettings : public Component {
@@ -45,6 +48,20 @@ public:
     bool rebuild();
     bool built() const;
     int polygon_count() const;
+
+    // Meshes baked from the same colliders are taken from content/nav/ (baked_nav_mesh.h); the
+    // baker itself, and tests that compare, build them.
+    static inline bool use_baked_meshes = true;
+    static std::string baked_path(const std::string& content_root, const std::string& scene);
+    // For the baker: Recast's polygons of the colliders as prepare() found them, and their key;
+    // false when the scene was not prepared or has nothing to walk on.
+    bool bake(std::uint64_t& key, NavPolygons& polygons) const;
+    // The key of the colliders as prepare() found them (0 when it did not run).
+    std::uint64_t prepared_key() const;
+    // The mesh in use came from the scene's baked file.
+    bool baked() const;
+    // A digest of the mesh in use (0 when there is none): the same mesh gives the same digest.
+    std::uint64_t mesh_fingerprint() const;
 
     // The nearest point of the mesh within `max_distance` (horizontally) of `point`.
     bool sample_position(vec3 point, float max_distance, vec3& on_mesh);

@@ -56,6 +56,11 @@ public:
     std::vector<T*> find_components() const {
         return typed<T>();
     }
+    // The same list without a copy, valid until a component comes or goes.
+    template <class T>
+    const std::vector<T*>& components_of() const {
+        return typed<T>();
+    }
     std::vector<Component*> find_components(const TypeInfo& type) const;
     const std::vector<Component*>& components() const { return components_; }
     // Moves on whenever a component comes or goes.

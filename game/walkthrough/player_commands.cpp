@@ -23,7 +23,13 @@ constexpr long press_frames = 6;
 constexpr double line_budget = 60;
 constexpr double prompt_wait = 0.5;  // seconds a hand waits for the interact prompt to show
 
+// The scene's one director. A conversation looks it up every frame: the scene's own list of
+// directors answers that, and only a scene with none or several goes the long way for its error.
 sc_script_utama* director(ScriptContext& ctx, std::string& error) {
+    if (const Scene* s = ctx.engine.scenes().active()) {
+        const std::vector<sc_script_utama*>& all = s->components_of<sc_script_utama>();
+        if (all.size() == 1) return all.front();
+    }
     Component* c = script_component(ctx.engine, "sc_script_utama", error);
     return static_cast<sc_script_utama*>(c);
 }
