@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
+#include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_events.h"
 
 namespace vid {
@@ -22,6 +23,8 @@ vec2 ui_screen_size() {
     if (!Engine::exists()) return vec2(1280, 720);
     return vec2(glm::max(engine().input().screen_size, ivec2(1)));
 }
+
+void Canvas::prepare() { keep_ui_walk_ready(); }
 
 // A canvas brings the pointer events with it.
 void Canvas::awake() { scene().service<UiEvents>(); }
