@@ -14,6 +14,11 @@ constexpr unsigned short baked_no_index = 0xffff;    // Recast's empty vertex sl
 constexpr unsigned short baked_portal_bit = 0x8000;  // a neighbour entry that marks a tile edge
 constexpr int baked_most_per_polygon = 6;            // Detour's limit
 constexpr std::size_t baked_values_per_line = 24;
+constexpr float baked_farthest = 100000;  // metres from the origin
+
+struct vec3f {
+    float x, y, z;
+};
 
 template <class T>
 void write_baked_list(std::string& out, const char* name, const std::vector<T>& values) {
@@ -140,10 +145,27 @@ std::string NavPolygons::fault() const {
         if (!std::isfinite(bmin[i]) || !std::isfinite(bmax[i]) || bmin[i] > bmax[i]) return "the bounds are not a box";
     if (!(cell_size > 0) || !(cell_height > 0) || !std::isfinite(cell_size) || !std::isfinite(cell_height))
         return "the cell size is not a size";
+    // Far out or finely cut past what a scene is, Detour's own arithmetic would overflow.
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(bmin[i]) > baked_farthest || std::abs(bmax[i]) > baked_farthest)
+            return "the bounds are too far out";
+    if (cell_size < 0.001f || cell_size > 100 || cell_height < 0.001f || cell_height > 100)
+        return "the cell size is out of its range";
+    const vec3f lo{bmin[0], bmin[1], bmin[2]}, hi{bmax[0], bmax[1], bmax[2]};
+    if ((hi.x - lo.x) / cell_size > 65535 || (hi.z - lo.z) / cell_size > 65535 || (hi.y - lo.y) / cell_height > 65535)
+        return "the bounds hold more cells than a mesh has";
+    // Room around the bounds for what Recast lays on top of the colliders: a few cells, and some
+    // height above the tallest of them.
+    const float side = 2 * cell_size, above = 2 + 64 * cell_height;
     if (per_polygon < 3 || per_polygon > baked_most_per_polygon) return "a polygon has 3 to 6 vertex slots";
     if (vertices.size() % 3 != 0) return "the vertices are not in threes";
     const std::size_t vertex_count = vertices.size() / 3;
     if (vertex_count >= baked_no_index) return "too many vertices";
+    for (std::size_t v = 0; v < vertex_count; ++v)
+        if (float(vertices[v * 3]) * cell_size > hi.x - lo.x + side ||
+            float(vertices[v * 3 + 1]) * cell_height > hi.y - lo.y + above ||
+            float(vertices[v * 3 + 2]) * cell_size > hi.z - lo.z + side)
+            return "vertex " + std::to_string(v) + " lies outside the bounds";
     const std::size_t slots = std::size_t(per_polygon);
     if (polygons.empty() || polygons.size() % (2 * slots) != 0) return "the polygons do not fill their slots";
     const std::size_t polygon_total = polygons.size() / (2 * slots);
@@ -152,8 +174,12 @@ std::string NavPolygons::fault() const {
     if (detail_meshes.size() != 4 * polygon_total) return "not one detail mesh per polygon";
     if (detail_vertices.size() % 3 != 0) return "the detail vertices are not in threes";
     if (detail_triangles.size() % 4 != 0) return "the detail triangles are not in fours";
-    for (float v : detail_vertices)
-        if (!std::isfinite(v)) return "a detail vertex is not finite";
+    for (std::size_t i = 0; i < detail_vertices.size(); i += 3) {
+        const float x = detail_vertices[i], y = detail_vertices[i + 1], z = detail_vertices[i + 2];
+        if (!(x >= lo.x - side && x <= hi.x + side && z >= lo.z - side && z <= hi.z + side && y >= lo.y - above &&
+              y <= hi.y + above))
+            return "detail vertex " + std::to_string(i / 3) + " lies outside the bounds";
+    }
     const std::size_t detail_vertex_count = detail_vertices.size() / 3, triangle_count = detail_triangles.size() / 4;
     for (std::size_t p = 0; p < polygon_total; ++p) {
         const unsigned short* poly = &polygons[p * 2 * slots];

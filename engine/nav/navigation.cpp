@@ -355,7 +355,18 @@ struct Navigation::Impl {
         if (!Navigation::use_baked_meshes || !Engine::exists()) return false;
         if (!baked_read) read_baked();
         if (!has_baked) return false;
-        if (baked_key != nav_input_key(in, cut)) {
+        // The key says what the polygons were made from; the cells and bounds Recast would have
+        // used for it must be theirs too.
+        // (Recast raises the top by the agent's height.)
+        if (in.vertices.empty()) return false;
+        float bmin[3], bmax[3];
+        rcCalcBounds(in.vertices.data(), int(in.vertices.size() / 3), bmin, bmax);
+        const float cell_height = std::max(cut.cell_height, 0.01f);
+        const bool same_cut = baked.cell_size == std::max(cut.cell_size, 0.01f) && baked.cell_height == cell_height &&
+                              std::equal(bmin, bmin + 3, baked.bmin) && baked.bmax[0] == bmax[0] &&
+                              baked.bmax[2] == bmax[2] && baked.bmax[1] >= bmax[1] &&
+                              baked.bmax[1] <= bmax[1] + cut.agent_height + 2 * cell_height;
+        if (baked_key != nav_input_key(in, cut) || !same_cut) {
             log("navigation: the baked mesh of ", scene.name(), " was made from other colliders: it is built");
             has_baked = false;
             return false;

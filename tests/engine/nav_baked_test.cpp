@@ -99,6 +99,10 @@ TEST_F(BakedNav, AFileMadeFromOtherCollidersOrDamagedIsLeftOutAndTheMeshBuilt) {
     bad_corner.polygons[0] = 60000;
     bad_neighbour.polygons[std::size_t(bad_neighbour.per_polygon)] = 7000;
     bad_detail.detail_meshes[1] = 100000;
+    NavPolygons huge_cells = built.polygons, far_detail = built.polygons, other_cells = built.polygons;
+    huge_cells.cell_size = 1e30f;
+    far_detail.detail_vertices[1] = 1e29f;
+    other_cells.cell_size *= 0.5f;
     const auto replaced = [&](const std::string& from, const std::string& to) {
         std::string t = good;
         const auto at = t.find(from);
@@ -111,6 +115,9 @@ TEST_F(BakedNav, AFileMadeFromOtherCollidersOrDamagedIsLeftOutAndTheMeshBuilt) {
         const char* refusal;  // what the reader says, or nullptr when it reads the file
     } cases[] = {
         {"made from other colliders", write_baked_nav(built.key ^ 1, built.polygons), nullptr},
+        {"cut in other cells than the key says", write_baked_nav(built.key, other_cells), nullptr},
+        {"cells past any scene's", write_baked_nav(built.key, huge_cells), "cell size is out of its range"},
+        {"a detail vertex far out", write_baked_nav(built.key, far_detail), "lies outside the bounds"},
         {"cut short", good.substr(0, good.size() / 2), "the file ends"},
         {"not a mesh", "{\"objects\": []}\n", "not a navigation mesh"},
         {"a corner past the vertices", write_baked_nav(built.key, bad_corner), "names a vertex it has not"},
