@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/types.h"
+#include "engine/input/input.h"
 
 namespace vid {
 
@@ -36,6 +37,7 @@ enum class ActionKind { Value, Button };
 struct InputControl {
     enum class Device { Keyboard, Mouse, Gamepad } device = Device::Keyboard;
     std::string control;  // after the device, e.g. "W" or "leftStick/x"
+    std::optional<Key> key;  // the key a keyboard control names, found once when it is read from data
     vec2 read(const Input& input) const;
 };
 
