@@ -24,6 +24,8 @@
 // VIDIRU_BENCH_FRAMES=N draws N frames instead, from frame VIDIRU_BENCH_FROM on (default 0): a few,
 // to count instructions under callgrind with LP_NUM_THREADS=0 (the frames are the same every run).
 // VIDIRU_BENCH_STACKS=N names the N commonest stacks per scene with --trace-allocations (default 16).
+// VIDIRU_BENCH_WALKTHROUGHS=DIR plays DIR/SCENE.txt instead of each scene's walkthrough: one of the
+// other runs of a chapter in tests/scripts (its first line's device and scene are the caller's to match).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,6 +55,10 @@ namespace {
 
 using steady = std::chrono::steady_clock;
 const std::string source_dir = std::string(VIDIRU_CONTENT_DIR) + "/..";
+const std::string walkthrough_dir = [] {
+    const char* dir = std::getenv("VIDIRU_BENCH_WALKTHROUGHS");
+    return dir && *dir ? std::string(dir) : source_dir + "/tests/walkthroughs";
+}();
 const ivec2 screen_size{1280, 720};
 
 // The window and renderer of a --render run, opened once for all scenes.
@@ -231,7 +237,7 @@ void BM_Scene(benchmark::State& state, const std::string& scene) {
 
         Recorder recorder(engine);
         recording = &recorder;
-        const std::string walkthrough = source_dir + "/tests/walkthroughs/" + scene + ".txt";
+        const std::string walkthrough = walkthrough_dir + "/" + scene + ".txt";
         std::ifstream in(walkthrough);
         bool walked = false;
         if (in) {

@@ -24,6 +24,20 @@ void log_write(std::string_view line) {
     std::fflush(out);
 }
 
+std::ostringstream& log_line() {
+    thread_local std::ostringstream out;
+    thread_local bool roomy = false;
+    if (!roomy) {
+        out.str(std::string(512, ' '));  // emptied below: the buffer keeps its room
+        roomy = true;
+    }
+    out.str("");
+    out.flags(std::ios_base::dec | std::ios_base::skipws);
+    out.precision(6);
+    out.fill(' ');
+    return out;
+}
+
 void log_to_file(const std::string& path) {
     {
         const std::lock_guard<std::mutex> hold(writing);

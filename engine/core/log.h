@@ -12,15 +12,14 @@ void log_to_file(const std::string& path);
 void log_capture(bool on);
 std::string log_captured();
 
+// The calling thread's stream for a line: empty, in the default format, and with the room of every
+// line before it (at least 512 characters from the first). One for every kind of line, so a kind
+// first logged in the middle of the story does not start a buffer of its own.
+std::ostringstream& log_line();
+
 template <class... Args>
 void log(const Args&... args) {
-    // One stream per thread, kept from line to line: once its buffer has grown to the longest
-    // line, a trace line in the middle of the story allocates nothing.
-    thread_local std::ostringstream out;
-    out.str("");
-    out.flags(std::ios_base::dec | std::ios_base::skipws);
-    out.precision(6);
-    out.fill(' ');
+    std::ostringstream& out = log_line();
     (out << ... << args);
     log_write(out.view());
 }

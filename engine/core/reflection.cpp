@@ -88,14 +88,23 @@ GameObject* SceneResolver::find_object(std::string_view ref, std::string& error)
     return o;
 }
 
+namespace {
+// The list for a press's calls, kept from press to press (buttons are pressed again and again).
+thread_local std::vector<EventBinding> spare_event_calls;
+constexpr std::size_t event_calls_room = 8;  // more than a widget has: the first press of a new one
+}  // namespace
+
+void Event::keep_calls_ready() {
+    if (spare_event_calls.capacity() < event_calls_room) spare_event_calls.reserve(event_calls_room);
+}
+
 void Event::invoke() const { invoke(Json()); }
 
 void Event::invoke(const Json& value) const {
-    // Copy: a handler may reload or rebuild what owns this event. The copy goes into a list kept
-    // from call to call (buttons are pressed again and again); a call inside a call gets its own.
-    thread_local std::vector<EventBinding> spare;
-    std::vector<EventBinding> calls = std::move(spare);
-    if (calls.capacity() < 8) calls.reserve(8);  // more than a widget has: the first press of a new one
+    // Copy: a handler may reload or rebuild what owns this event. The copy goes into the kept list;
+    // a call inside a call finds it taken and gets a list of its own.
+    std::vector<EventBinding> calls = std::move(spare_event_calls);
+    if (calls.capacity() < event_calls_room) calls.reserve(event_calls_room);
     calls.assign(bindings.begin(), bindings.end());
     for (const auto& b : calls) {
         if (!b.target || !b.op) continue;
@@ -112,7 +121,7 @@ void Event::invoke(const Json& value) const {
         if (!ok) log("event call ", b.target->type().name, ".", b.op->name, " failed: ", error);
     }
     calls.clear();
-    spare = std::move(calls);
+    spare_event_calls = std::move(calls);
 }
 
 // --- codecs ---

@@ -215,6 +215,9 @@ struct Event {
     void invoke() const;
     void invoke(const Json& value) const;
     bool empty() const { return bindings.empty(); }
+    // Makes the calling thread's list for the calls of a press ready (at a scene's load): the first
+    // press of the run then allocates nothing.
+    static void keep_calls_ready();
 };
 
 template <class T>

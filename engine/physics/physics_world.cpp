@@ -41,6 +41,7 @@ using ShapeKey = std::array<float, 10>;
 
 // The same comparison as ==, made without a branch per value.
 bool same_key(const ShapeKey& a, const ShapeKey& b) {
+    if (std::memcmp(a.data(), b.data(), sizeof(ShapeKey)) == 0) return true;  // nearly always, and quick
     bool same = true;
     for (std::size_t i = 0; i < a.size(); ++i) same &= a[i] == b[i];
     return same;
@@ -375,6 +376,109 @@ struct PhysicsWorld::Impl {
     std::vector<ColliderEntry*> gathering_parts;  // a body's parts while the structure is checked
     std::vector<ColliderEntry*> overlap_found;    // the colliders an overlap query met
 
+    // A ray asked again with the same inputs gets the last answer while nothing changed along its
+    // way: no change touched the box around it, and each collider whose box it crossed still has the
+    // layer, trigger flag and switch that the filter read (those change in between syncs).
+    struct RayCandidate {
+        const ColliderEntry* entry = nullptr;
+        int layer = 0;
+        bool trigger = false, on = false;
+        bool operator==(const RayCandidate&) const = default;
+    };
+    struct RayMemo {
+        bool valid = false;
+        std::array<float, 7> inputs{};  // origin, direction, reach
+        std::uint32_t mask = 0;
+        bool triggers = false;
+        std::uint64_t seen_changes = 0;
+        btVector3 min{0, 0, 0}, max{0, 0, 0};
+        bool found = false;
+        RaycastHit hit;
+        std::vector<RayCandidate> candidates;
+    };
+    static constexpr std::size_t ray_memo_room = 48;  // candidates; a ray crossing more is not kept
+    std::array<RayMemo, 4> ray_memos;
+    std::size_t next_ray_memo = 0;
+    std::vector<RayCandidate> ray_met;  // what the ray being cast has crossed
+    bool ray_met_overflow = false;
+
+    static RayCandidate candidate(const ColliderEntry& e) {
+        const Collider& c = *e.collider;
+        return {&e, c.game_object().layer, c.is_trigger, c.is_active_and_enabled()};
+    }
+
+    // What the ray being cast crosses: an object of its own, or every part of a body's compound.
+    void ray_meets(const btCollisionObject& object) {
+        const void* owner = object.getUserPointer();
+        if (!owner || ray_met_overflow) return;
+        if (object.getUserIndex() != 1) {
+            if (ray_met.size() == ray_memo_room) {
+                ray_met_overflow = true;
+                return;
+            }
+            ray_met.push_back(candidate(*static_cast<const ColliderEntry*>(owner)));
+            return;
+        }
+        for (const ColliderEntry* part : static_cast<const BodyEntry*>(owner)->parts) {
+            if (ray_met.size() == ray_memo_room) {
+                ray_met_overflow = true;
+                return;
+            }
+            ray_met.push_back(candidate(*part));
+        }
+    }
+
+    const RayMemo* ray_memo(const std::array<float, 7>& inputs, std::uint32_t mask, bool triggers) {
+        for (RayMemo& m : ray_memos) {
+            if (!m.valid || m.mask != mask || m.triggers != triggers ||
+                std::memcmp(m.inputs.data(), inputs.data(), sizeof(inputs)) != 0)
+                continue;
+            const std::uint64_t now = changes;
+            if (changed_near(m.seen_changes, m.min, m.max)) {
+                m.valid = false;
+                return nullptr;
+            }
+            for (const RayCandidate& c : m.candidates)
+                if (!c.entry->collider || !(candidate(*c.entry) == c)) {
+                    m.valid = false;
+                    return nullptr;
+                }
+            m.seen_changes = now;
+            return &m;
+        }
+        return nullptr;
+    }
+
+    void keep_ray_memo(const std::array<float, 7>& inputs, std::uint32_t mask, bool triggers, const btVector3& from,
+                       const btVector3& to, bool found, const RaycastHit& hit) {
+        if (ray_met_overflow) return;
+        RayMemo& m = ray_memos[next_ray_memo++ % ray_memos.size()];
+        m.valid = true;
+        m.inputs = inputs;
+        m.mask = mask;
+        m.triggers = triggers;
+        m.seen_changes = changes;
+        m.min = from;
+        m.min.setMin(to);
+        m.max = from;
+        m.max.setMax(to);
+        m.found = found;
+        if (found) m.hit = hit;
+        m.candidates.assign(ray_met.begin(), ray_met.end());
+    }
+
+    bool changed_near(std::uint64_t since, const btVector3& lo, const btVector3& hi) const {
+        const std::uint64_t now = changes;
+        if (since > now || now - since > log_size) return true;
+        for (std::uint64_t i = since; i < now; ++i) {
+            const Change& c = change_log[i % log_size];
+            if (c.min.x() <= hi.x() && c.max.x() >= lo.x() && c.min.y() <= hi.y() && c.max.y() >= lo.y() &&
+                c.min.z() <= hi.z() && c.max.z() >= lo.z())
+                return true;
+        }
+        return false;
+    }
+
     // Every change queries can see, with the box it touched (a box everywhere when a shape or body
     // was rebuilt), newest last; the oldest are written over.
     struct Change {
@@ -416,6 +520,8 @@ struct PhysicsWorld::Impl {
         contact_events.reserve(64);
         listening.reserve(32);
         overlap_found.reserve(32);
+        ray_met.reserve(ray_memo_room);
+        for (RayMemo& m : ray_memos) m.candidates.reserve(ray_memo_room);
     }
 
     BodyEntry* body_entry(const Rigidbody* rb) {
@@ -1079,11 +1185,14 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     btVector3 from, to;
     ColliderEntry* entry = nullptr;
     btVector3 normal;
+    PhysicsWorld::Impl* noting = nullptr;  // notes what the ray crosses, for its memo
 
     RayCallback(RayFilter f, btVector3 a, btVector3 b) : filter(f), from(a), to(b) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.may_accept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (noting && object) noting->ray_meets(*object);
+        return filter.may_accept(object);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
@@ -1184,8 +1293,18 @@ bool PhysicsWorld::raycast(vec3 origin, vec3 direction, RaycastHit& hit, float m
     const vec3 dir = direction / len;
     const bool see_triggers =
         triggers == QueryTriggers::collide || (triggers == QueryTriggers::use_global && queries_hit_triggers);
+    const std::array<float, 7> inputs{origin.x, origin.y, origin.z, dir.x, dir.y, dir.z, reach};
+    if (const Impl::RayMemo* memo = impl_->ray_memo(inputs, mask.bits, see_triggers)) {
+        if (memo->found) hit = memo->hit;
+        return memo->found;
+    }
     RayCallback cb({impl_.get(), mask, see_triggers, nullptr}, to_bt(origin), to_bt(origin + dir * reach));
-    return cast_ray(impl_->world, cb, origin, dir, reach, hit);
+    impl_->ray_met.clear();
+    impl_->ray_met_overflow = false;
+    cb.noting = impl_.get();
+    const bool found = cast_ray(impl_->world, cb, origin, dir, reach, hit);
+    impl_->keep_ray_memo(inputs, mask.bits, see_triggers, cb.from, cb.to, found, hit);
+    return found;
 }
 
 bool PhysicsWorld::raycast_ground(vec3 origin, vec3 direction, float max_distance, const Rigidbody* ignore,
@@ -1440,16 +1559,7 @@ void PhysicsWorld::sync_pose(Collider& c) {
 std::uint64_t PhysicsWorld::changes() const { return impl_->changes; }
 
 bool PhysicsWorld::changed_near(std::uint64_t since, vec3 min, vec3 max) const {
-    const std::uint64_t now = impl_->changes;
-    if (since > now || now - since > Impl::log_size) return true;
-    const btVector3 lo = to_bt(min), hi = to_bt(max);
-    for (std::uint64_t i = since; i < now; ++i) {
-        const Impl::Change& c = impl_->change_log[i % Impl::log_size];
-        if (c.min.x() <= hi.x() && c.max.x() >= lo.x() && c.min.y() <= hi.y() && c.max.y() >= lo.y() &&
-            c.min.z() <= hi.z() && c.max.z() >= lo.z())
-            return true;
-    }
-    return false;
+    return impl_->changed_near(since, to_bt(min), to_bt(max));
 }
 
 btCollisionWorld& PhysicsWorld::bullet() { return impl_->world; }

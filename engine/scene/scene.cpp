@@ -118,6 +118,7 @@ void Scene::begin() {
     // Room for what the story destroys in one frame: the first destroy of a chapter allocates nothing.
     for (auto* list : {&doomed_components_, &dying_components_}) list->reserve(16);
     for (auto* list : {&doomed_objects_, &dying_objects_}) list->reserve(16);
+    Event::keep_calls_ready();
     Scheduler::set_current(&scheduler_);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->prepare();
     for (std::size_t i = 0; i < components_.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/reflection.h"
+#include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_events.h"
 
 namespace vid {
@@ -21,6 +22,12 @@ float Canvas::scale_factor(vec2 screen_size) const {
 vec2 ui_screen_size() {
     if (!Engine::exists()) return vec2(1280, 720);
     return vec2(glm::max(engine().input().screen_size, ivec2(1)));
+}
+
+// The UI walk's own lists, and the scene's list of canvases it reads, made at load.
+void Canvas::prepare() {
+    keep_ui_walk_ready();
+    (void)scene().components_of<Canvas>();
 }
 
 // A canvas brings the pointer events with it.

@@ -21,6 +21,7 @@ public:
     // The canvas's size in canvas units on that screen.
     vec2 size(vec2 screen_size) const { return screen_size / scale_factor(screen_size); }
 
+    void prepare() override;
     void awake() override;
 };
 

@@ -32,19 +32,25 @@ void visit_tree(const GameObject& object, const RectSpace& parent, ScreenRect cl
     for (const GameObject* child : object.children()) visit_tree(*child, space, clip, screen, visit);
 }
 
+// Walked every frame (drawing and hit testing): the list keeps its buffer between calls, and a
+// nested walk simply starts a buffer of its own.
+thread_local std::vector<const Canvas*> kept_canvases;
+constexpr std::size_t canvases_room = 16;  // more than a scene shows at once: one shown later does not grow it
 }  // namespace
 
+void keep_ui_walk_ready() {
+    if (kept_canvases.capacity() < canvases_room) kept_canvases.reserve(canvases_room);
+}
+
 void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor& visit) {
-    // Walked every frame (drawing and hit testing): the list keeps its buffer between calls, and a
-    // nested walk simply starts a buffer of its own.
-    static thread_local std::vector<const Canvas*> kept;
-    std::vector<const Canvas*> canvases = std::exchange(kept, {});
+    std::vector<const Canvas*> canvases = std::exchange(kept_canvases, {});
     canvases.clear();
-    canvases.reserve(16);  // more canvases than a scene shows at once: one shown later does not grow it
-    for (const Component* c : scene.components()) {
-        const auto* canvas = dynamic_cast<const Canvas*>(c);
+    canvases.reserve(canvases_room);
+    // The scene's own list of canvases, in creation order, rather than a look at each of its
+    // thousands of components.
+    for (const Canvas* canvas : scene.components_of<Canvas>()) {
         // A canvas inside another is laid out as part of it.
-        if (canvas && canvas->is_active_and_enabled() &&
+        if (canvas->is_active_and_enabled() &&
             !(canvas->game_object().parent() && canvas->game_object().parent()->get_component_in_parent<Canvas>()))
             canvases.push_back(canvas);
     }
@@ -65,7 +71,7 @@ void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor
         }
         for (const GameObject* child : root.children()) visit_tree(*child, space, whole, screen, visit);
     }
-    kept = std::move(canvases);
+    kept_canvases = std::move(canvases);
 }
 
 void build_ui_draw_list(const Scene& scene, vec2 screen, std::vector<UiDrawItem>& out) {

@@ -41,5 +41,8 @@ void build_ui_draw_list(const Scene& scene, vec2 screen_size, std::vector<UiDraw
 using UiGraphicVisitor =
     std::function<void(const Graphic&, const ScreenRect& rect, const ScreenRect& clip, const RectSpace& space)>;
 void for_each_ui_graphic(const Scene& scene, vec2 screen_size, const UiGraphicVisitor& visit);
+// Makes the calling thread's list of canvases for that walk ready (at a scene's load): the first
+// walk of the run, a headless game's first touch of a button, then allocates nothing.
+void keep_ui_walk_ready();
 
 }  // namespace vid

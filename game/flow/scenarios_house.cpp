@@ -211,7 +211,7 @@ Sequence several_hours_later(sc_script_utama& u) {
     if (store().get_string("demo") == "ya") {
         if (const std::string_view* words = own_caption(OwnWords{"Several hours later", "Beberapa jam kemudian",
                                                                  "несколько часов спустя", "várias horas depois"}))
-            if (u.Text_tengah_malam) u.Text_tengah_malam->text = std::string(*words);
+            if (u.Text_tengah_malam) u.Text_tengah_malam->text.assign(*words);
         if (auto* mother = u.sc_Gerakan_Ibu) mother->tutup_pintu_kamar();
         set_active(u.kotak_ada_sepatu_di_kamar, true);
         material(u, 1);

@@ -69,6 +69,42 @@ TEST_F(Raycast, TheIgnoreRaycastLayerIsNeverHitUnlessAskedFor) {
     EXPECT_FALSE(cast(hit, 10));
 }
 
+TEST_F(Raycast, TheSameRayAskedAgainSeesLayersTriggersAndSwitchesChangeAtOnce) {
+    // The interaction raycaster asks the same ray every frame; these change between steps, and a ray
+    // must see them at the very next cast, behind or in front of what it hit before.
+    load(R"([
+        {"name": "glass", "layer": 2, "position": [0, 0, 1], "components": [{"type": "BoxCollider"}]},
+        {"name": "door", "position": [0, 0, 3], "components": [{"type": "BoxCollider"}]},
+        {"name": "wall", "position": [0, 0, 5], "components": [{"type": "BoxCollider"}]}
+    ])");
+    RaycastHit hit;
+    auto seen = [&] {
+        return cast(hit, 10, LayerMask::default_raycast(), QueryTriggers::ignore) ? hit.game_object->name : "-";
+    };
+    EXPECT_EQ(seen(), "door");
+    EXPECT_EQ(seen(), "door");
+    object("glass").layer = 0;
+    EXPECT_EQ(seen(), "glass") << "a collider the ray passed through before, now on a layer it sees";
+    component<BoxCollider>("glass").is_trigger = true;
+    EXPECT_EQ(seen(), "door");
+    component<BoxCollider>("glass").is_trigger = false;
+    EXPECT_EQ(seen(), "glass");
+    object("glass").layer = layers::ignore_raycast;
+    object("door").layer = layers::ignore_raycast;
+    EXPECT_EQ(seen(), "wall");
+    frames(1);
+    EXPECT_EQ(seen(), "wall");
+    object("door").layer = 0;
+    EXPECT_EQ(seen(), "door");
+    object("door").set_active(false);
+    EXPECT_EQ(seen(), "wall");
+    component<BoxCollider>("wall").set_enabled(false);
+    EXPECT_EQ(seen(), "-");
+    frames(1);
+    component<BoxCollider>("wall").set_enabled(true);
+    EXPECT_EQ(seen(), "wall");
+}
+
 TEST_F(Raycast, TriggersAreHitByDefaultAndCanBeIgnored) {
     load(R"([
         {"name": "volume", "position": [0, 0, 1], "components": [{"type": "BoxCollider", "is_trigger": true}]},
