@@ -186,8 +186,12 @@ bool only_keys(const Json& j, std::initializer_list<const char*> keys, const std
 vec2 InputControl::read(const Input& input) const {
     switch (device) {
     case Device::Keyboard: {
-        const auto k = key_from_name(control);
-        return vec2(k && input.key(*k) ? 1 : 0, 0);
+        if (!key_known_ || key_named_ != control) {
+            key_known_ = true;
+            key_named_ = control;
+            key_ = key_from_name(control);
+        }
+        return vec2(key_ && input.key(*key_) ? 1 : 0, 0);
     }
     case Device::Mouse: return input.mouse_delta();
     case Device::Gamepad: {

@@ -26,10 +26,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/types.h"
+#include "engine/input/input.h"
 
 namespace vid {
-
-class Input;
 
 enum class ActionKind { Value, Button };
 
@@ -37,6 +36,12 @@ struct InputControl {
     enum class Device { Keyboard, Mouse, Gamepad } device = Device::Keyboard;
     std::string control;  // after the device, e.g. "W" or "leftStick/x"
     vec2 read(const Input& input) const;
+
+private:
+    // The key `control` names, looked up once rather than by name every frame.
+    mutable std::string key_named_;
+    mutable std::optional<Key> key_;
+    mutable bool key_known_ = false;
 };
 
 struct InputBinding {
