@@ -94,8 +94,7 @@ bool parse_control(const Json& j, InputControl& out, std::string& error) {
     }
     // Check the control exists now, not every frame.
     vec2 probe;
-    if (out.device == InputControl::Device::Keyboard) out.key = key_from_name(out.control);
-    const bool known = out.device == InputControl::Device::Keyboard ? out.key.has_value()
+    const bool known = out.device == InputControl::Device::Keyboard ? key_from_name(out.control).has_value()
                        : out.device == InputControl::Device::Mouse  ? out.control == "delta"
                                                                     : gamepad_control(Gamepad{}, out.control, probe);
     if (!known) {
@@ -187,9 +186,12 @@ bool only_keys(const Json& j, std::initializer_list<const char*> keys, const std
 vec2 InputControl::read(const Input& input) const {
     switch (device) {
     case Device::Keyboard: {
-        // A vehicle reads its keys every frame: the name is looked up once.
-        const auto k = key ? key : key_from_name(control);
-        return vec2(k && input.key(*k) ? 1 : 0, 0);
+        if (!key_known_ || key_named_ != control) {
+            key_known_ = true;
+            key_named_ = control;
+            key_ = key_from_name(control);
+        }
+        return vec2(key_ && input.key(*key_) ? 1 : 0, 0);
     }
     case Device::Mouse: return input.mouse_delta();
     case Device::Gamepad: {

@@ -30,15 +30,18 @@
 
 namespace vid {
 
-class Input;
-
 enum class ActionKind { Value, Button };
 
 struct InputControl {
     enum class Device { Keyboard, Mouse, Gamepad } device = Device::Keyboard;
     std::string control;  // after the device, e.g. "W" or "leftStick/x"
-    std::optional<Key> key;  // the key a keyboard control names, found once when it is read from data
     vec2 read(const Input& input) const;
+
+private:
+    // The key `control` names, looked up once rather than by name every frame.
+    mutable std::string key_named_;
+    mutable std::optional<Key> key_;
+    mutable bool key_known_ = false;
 };
 
 struct InputBinding {

@@ -24,7 +24,11 @@ vec2 ui_screen_size() {
     return vec2(glm::max(engine().input().screen_size, ivec2(1)));
 }
 
-void Canvas::prepare() { keep_ui_walk_ready(); }
+// The UI walk's own lists, and the scene's list of canvases it reads, made at load.
+void Canvas::prepare() {
+    keep_ui_walk_ready();
+    (void)scene().components_of<Canvas>();
+}
 
 // A canvas brings the pointer events with it.
 void Canvas::awake() { scene().service<UiEvents>(); }

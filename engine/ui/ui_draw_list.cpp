@@ -46,10 +46,11 @@ void for_each_ui_graphic(const Scene& scene, vec2 screen, const UiGraphicVisitor
     std::vector<const Canvas*> canvases = std::exchange(kept_canvases, {});
     canvases.clear();
     canvases.reserve(canvases_room);
-    for (const Component* c : scene.components()) {
-        const auto* canvas = dynamic_cast<const Canvas*>(c);
+    // The scene's own list of canvases, in creation order, rather than a look at each of its
+    // thousands of components.
+    for (const Canvas* canvas : scene.components_of<Canvas>()) {
         // A canvas inside another is laid out as part of it.
-        if (canvas && canvas->is_active_and_enabled() &&
+        if (canvas->is_active_and_enabled() &&
             !(canvas->game_object().parent() && canvas->game_object().parent()->get_component_in_parent<Canvas>()))
             canvases.push_back(canvas);
     }
