@@ -798,7 +798,7 @@ struct PhysicsWorld::Impl {
 
     static std::unique_ptr<BodyEntry> new_body_entry() {
         auto b = std::make_unique<BodyEntry>();
-        b->parts.reserve(16);  // room for its colliders
+        b->parts.reserve(16);                    // room for its colliders
         b->pose_inputs.reserve(level_size * 8);  // and for its object's chain
         return b;
     }
