@@ -121,7 +121,6 @@ struct Recorder {
         const auto game_end = steady::now();
         const steady::time_point start_time = frame_started ? frame_start : last;
         frame_started = false;
-        if (trace) trace->disarm();
         const bool draw =
             drawing && frames.size() >= first_frame_drawn && frames.size() < first_frame_drawn + frames_drawn_per_scene;
         if (draw) {
@@ -130,6 +129,7 @@ struct Recorder {
                                    float(engine.clock().time));
             glFinish();
         }
+        if (trace) trace->disarm();  // after the drawing, which the frame's count takes in too
         const auto now = steady::now();
         const long count = allocations.load();
         const long start = frame_start_allocations >= 0 ? frame_start_allocations : last_allocations;

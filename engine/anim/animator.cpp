@@ -124,6 +124,11 @@ GameObject* Animator::track_target(int path) {
     return t.object;
 }
 
+void Animator::forget(const GameObject& object) {
+    for (Target& t : targets_)
+        if (t.found && t.object == &object) t.object = nullptr;
+}
+
 void Animator::fit_lookups() {
     if (!controller) return;
     if (lookups_for_ != controller) {
@@ -218,6 +223,10 @@ AnimationSystem::AnimationSystem(Scene& scene) {
     head_aims_.reserve(heads);
     heads_.reserve(heads);
     seen_.reserve(heads);
+}
+
+void AnimationSystem::object_removed(GameObject& object) {
+    for (Animator* a : animators_) a->forget(object);
 }
 
 void AnimationSystem::after_late_update() {

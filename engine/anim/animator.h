@@ -44,6 +44,9 @@ public:
 
     // One step of `dt` seconds of game time: transitions, time, then the clip's keys.
     void advance(float dt);
+    // The object leaves the scene: a track that found it keys nothing from now on, as one that found
+    // nothing (it is not looked for again).
+    void forget(const GameObject& object);
 
 private:
     void enter(int state);
@@ -95,6 +98,7 @@ public:
     void add(HeadAim& h) { head_aims_.push_back(&h); }
     void remove(HeadAim& h) { std::erase(head_aims_, &h); }
     void after_late_update() override;
+    void object_removed(GameObject& object) override;
 
 private:
     // What the constraints last wrote to each head, to tell their own write from a new pose set

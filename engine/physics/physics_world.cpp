@@ -217,7 +217,38 @@ struct BodyEntry {
     btTransform logged_pose = btTransform::getIdentity();
     btVector3 logged_min{0, 0, 0}, logged_max{0, 0, 0};
     bool hears = true;  // whether any of its parts' entries hears trigger events
+    // The local poses up its object's parent chain when its world pose was last worked out, and
+    // that pose: while they stay the same bit for bit, so does the pose.
+    std::vector<float> pose_inputs;
+    bool has_inputs = false;
+    vec3 position{0.0f};
+    quat rotation{1, 0, 0, 0};
+    // Bullet's poses when its box in the broadphase was last brought up to date, and the proxy's
+    // box when the change log last saw it: a body at rest needs neither done again.
+    bool box_valid = false;
+    btTransform box_pose = btTransform::getIdentity(), box_interpolation = btTransform::getIdentity();
+    bool logged_valid = false;
+    btVector3 logged_proxy_min{0, 0, 0}, logged_proxy_max{0, 0, 0};
 };
+
+bool chain_is(const GameObject& object, const std::vector<float>& stored) {
+    const float* at = stored.data();
+    const float* const end = at + stored.size();
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (std::size_t(end - at) < level_size || !level_is(o->transform, at)) return false;
+        at += level_size;
+    }
+    return at == end;
+}
+
+void gather_chain(const GameObject& object, std::vector<float>& out) {
+    out.clear();
+    float level[level_size];
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        put_level(o->transform, level);
+        out.insert(out.end(), level, level + level_size);
+    }
+}
 
 struct PairState {
     std::pair<std::uint64_t, std::uint64_t> key;  // the two serials, lower first
@@ -356,6 +387,10 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyEntry>> spare_bodies;
     std::size_t body_room = 0;
     std::vector<WheelCollider*> wheels;
+    // While the wheels run in a step, the body under each live wheel (null for one switched off):
+    // nothing the wheels do changes which wheels hold up which body.
+    std::vector<const Rigidbody*> wheel_bodies;
+    bool wheels_running = false;
     bool structure_dirty = true;
     long synced_frame = -1;
     // Who hears trigger events is worked out again when components come or go or the structure
@@ -672,6 +707,8 @@ struct PhysicsWorld::Impl {
 
     void apply_body_settings(BodyEntry& b) {
         Rigidbody& rb = *b.rb;
+        b.box_valid = false;
+        b.logged_valid = false;
         btRigidBody& body = *b.body;
         const bool kinematic = rb.is_kinematic;
         remove_body_from_world(b);
@@ -717,6 +754,7 @@ struct PhysicsWorld::Impl {
 
     void rebuild_body(BodyEntry& b) {
         Rigidbody& rb = *b.rb;
+        b.has_inputs = false;
         const Transform& t = rb.transform();
         empty_body(b);
         b.scale = t.lossy_scale();
@@ -760,7 +798,8 @@ struct PhysicsWorld::Impl {
 
     static std::unique_ptr<BodyEntry> new_body_entry() {
         auto b = std::make_unique<BodyEntry>();
-        b->parts.reserve(16);  // room for its colliders
+        b->parts.reserve(16);                    // room for its colliders
+        b->pose_inputs.reserve(level_size * 8);  // and for its object's chain
         return b;
     }
 
@@ -886,9 +925,15 @@ struct PhysicsWorld::Impl {
                     for (auto* p : b->parts)
                         if (p->kind == ShapeKind::mesh) p->built = false;
             }
-            const Transform& t = rb.transform();
-            const vec3 pos = t.position();
-            const quat rot = t.rotation();
+            if (!b->has_inputs || !chain_is(rb.game_object(), b->pose_inputs)) {
+                const Transform& t = rb.transform();
+                b->position = t.position();
+                b->rotation = t.rotation();
+                gather_chain(rb.game_object(), b->pose_inputs);
+                b->has_inputs = true;
+            }
+            const vec3 pos = b->position;
+            const quat rot = b->rotation;
             const btTransform pose = to_bt(pos + rot * rb.com_offset_, rot);
             if (rb.is_kinematic) {
                 // Bullet takes the kinematic body's velocity from the move since the last step.
@@ -902,9 +947,22 @@ struct PhysicsWorld::Impl {
                 b->written_position = pos;
                 b->written_rotation = rot;
             }
-            if (b->in_world) world.updateSingleAabb(b->body.get());
+            if (b->in_world) update_box(*b);
         }
         log_body_moves();
+    }
+
+    // The step brings every box up to date with the pose it starts from; in between, a body that
+    // has not moved since its box was worked out keeps it.
+    void update_box(BodyEntry& b) {
+        const btRigidBody& body = *b.body;
+        if (b.box_valid && body.getWorldTransform() == b.box_pose &&
+            body.getInterpolationWorldTransform() == b.box_interpolation)
+            return;
+        world.updateSingleAabb(b.body.get());
+        b.box_valid = true;
+        b.box_pose = body.getWorldTransform();
+        b.box_interpolation = body.getInterpolationWorldTransform();
     }
 
     // A body counts as changed where it stood (its box in the broadphase and its shape) and where it
@@ -915,6 +973,12 @@ struct PhysicsWorld::Impl {
             const btTransform& pose = b->body->getWorldTransform();
             const btBroadphaseProxy* proxy = b->body->getBroadphaseHandle();
             if (!proxy) continue;
+            if (b->logged_valid && pose == b->logged_pose && proxy->m_aabbMin == b->logged_proxy_min &&
+                proxy->m_aabbMax == b->logged_proxy_max)
+                continue;  // the same pose and box as last time: the shape's box is the same too
+            b->logged_valid = true;
+            b->logged_proxy_min = proxy->m_aabbMin;
+            b->logged_proxy_max = proxy->m_aabbMax;
             btVector3 min, max;
             b->body->getCollisionShape()->getAabb(pose, min, max);
             min.setMin(proxy->m_aabbMin);
@@ -1394,7 +1458,13 @@ bool PhysicsWorld::sweep(const btConvexShape& shape, vec3 from, vec3 to, const C
 
 void PhysicsWorld::fixed_step(float dt) {
     sync();
+    impl_->wheel_bodies.clear();
+    for (const WheelCollider* w : impl_->wheels)
+        impl_->wheel_bodies.push_back(w->is_active_and_enabled() ? w->game_object().get_component_in_parent<Rigidbody>()
+                                                                 : nullptr);
+    impl_->wheels_running = true;
     for (std::size_t i = 0; i < impl_->wheels.size(); ++i) impl_->wheels[i]->simulate(*this, dt);
+    impl_->wheels_running = false;
     impl_->world.stepSimulation(dt, 0);
     impl_->log_body_moves();
     impl_->write_back();
@@ -1519,11 +1589,14 @@ void PhysicsWorld::remove_body(Rigidbody& rb) {
     std::unique_ptr<BodyEntry> kept = std::move(*it);
     bodies.erase(it);
     std::vector<ColliderEntry*> parts = std::move(kept->parts);
+    std::vector<float> inputs = std::move(kept->pose_inputs);
     parts.clear();
+    inputs.clear();
     kept->body.reset();
     kept->compound.reset();
     *kept = BodyEntry{};
     kept->parts = std::move(parts);
+    kept->pose_inputs = std::move(inputs);
     impl_->spare_bodies.push_back(std::move(kept));
     impl_->structure_dirty = true;
 }
@@ -1533,12 +1606,16 @@ void PhysicsWorld::body_changed(Rigidbody& rb) {
 }
 
 void PhysicsWorld::add_wheel(WheelCollider& w) {
-    if (std::find(impl_->wheels.begin(), impl_->wheels.end(), &w) == impl_->wheels.end()) impl_->wheels.push_back(&w);
+    if (std::find(impl_->wheels.begin(), impl_->wheels.end(), &w) == impl_->wheels.end()) {
+        impl_->wheels.push_back(&w);
+        impl_->wheel_bodies.reserve(impl_->wheels.size());
+    }
 }
 
 void PhysicsWorld::remove_wheel(WheelCollider& w) { std::erase(impl_->wheels, &w); }
 
 int PhysicsWorld::wheels_under(const Rigidbody& body) const {
+    if (impl_->wheels_running) return int(std::count(impl_->wheel_bodies.begin(), impl_->wheel_bodies.end(), &body));
     int n = 0;
     for (const WheelCollider* w : impl_->wheels)
         if (w->is_active_and_enabled() && w->game_object().get_component_in_parent<Rigidbody>() == &body) ++n;
@@ -1553,7 +1630,10 @@ void PhysicsWorld::sync_for_query() { impl_->sync_for_query(); }
 void PhysicsWorld::sync_pose(Collider& c) {
     auto it = impl_->by_collider.find(&c);
     if (it == impl_->by_collider.end() || !it->second->object || !it->second->in_world) return;
-    impl_->place_object(*it->second);
+    ColliderEntry& e = *it->second;
+    // A character standing still is put back where it stands every frame: nothing to do.
+    if (e.has_pose && e.has_inputs && pose_inputs_are(c, e.kind, e.pose_inputs)) return;
+    impl_->place_object(e);
 }
 
 std::uint64_t PhysicsWorld::changes() const { return impl_->changes; }

@@ -38,7 +38,9 @@ void add_shape(FrameView& out, const mat4& model, Shape shape, const Material* m
     item.radius = shape_radius(shape) * scale;
     item.order = order;
     const bool see_through = material->transparent || item.color.a < 1.0f || order != 0 || !lit;
-    (see_through ? out.transparent : out.opaque).push_back(item);
+    std::vector<DrawItem>& list = see_through ? out.transparent : out.opaque;
+    item.sequence = std::uint32_t(list.size());
+    list.push_back(item);
 }
 
 void add_band(FrameView& out, const Material* material, std::size_t first, bool round) {
@@ -261,9 +263,12 @@ void build_frame_view(const Scene& scene, vec2 size, FrameView& out) {
     // people instead of lighting them only to paint over them.
     std::sort(out.opaque.begin(), out.opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance + a.radius < b.distance + b.radius; });
-    std::stable_sort(out.transparent.begin(), out.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Items alike stay in the order they were gathered, as a stable sort would leave them, without
+    // the buffer std::stable_sort takes every frame.
+    std::sort(out.transparent.begin(), out.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.distance > b.distance;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.sequence < b.sequence;
     });
 }
 

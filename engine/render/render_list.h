@@ -26,9 +26,10 @@ struct DrawItem {
     Color color;                           // the material's colour times the renderer's tint
     const std::string* texture = nullptr;  // a texture under content/textures/, or null
     bool lit = true;
-    float distance = 0;  // from the eye, for sorting see-through items
-    float radius = 0;    // of a sphere round the shape, in the world
-    int order = 0;       // sprites' sorting order
+    float distance = 0;          // from the eye, for sorting see-through items
+    float radius = 0;            // of a sphere round the shape, in the world
+    int order = 0;               // sprites' sorting order
+    std::uint32_t sequence = 0;  // the order it was gathered in: see-through items alike keep it
 };
 
 struct BandVertex {

@@ -225,6 +225,7 @@ void Scene::shut_down(Component& c) {
 void Scene::destroy_now(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->object_removed(object);
     while (!object.children_.empty()) destroy_now(*object.children_.back());
     for (auto& c : object.components_) shut_down(*c);
     if (object.parent_) std::erase(object.parent_->children_, &object);

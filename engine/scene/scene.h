@@ -24,6 +24,8 @@ public:
     virtual void before_update() {}           // after the fixed steps, before components' update
     virtual void fixed_step(float /*dt*/) {}  // after every component's fixed_update
     virtual void after_late_update() {}       // after every component's late_update
+    // An object leaves the scene: whatever points at it must let go now, before it is freed.
+    virtual void object_removed(GameObject& /*object*/) {}
 };
 
 class Scene {

@@ -1,5 +1,5 @@
 // Animator state machines: parameters move them between states, clips key the bound properties,
-// scripts keep what the clips leave alone, and a removed animator drives nothing.
+// scripts keep what the clips leave alone, and a removed animator (or keyed object) is let go.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -208,6 +208,20 @@ TEST(AnimAnimator, TracksFindTheirObjectsWhenFirstPlayedAndKeepThem) {
     t.seconds(1.1);
     EXPECT_NEAR(board->transform.local_euler_angles().y, 0.0f, 1e-3f);
     EXPECT_EQ(late.transform.local_euler_angles(), vec3(0));
+}
+
+// A keyed object destroyed in the middle of a clip is let go: nothing writes to it once it is
+// freed, nor to what the memory becomes (an object made next is often made there).
+TEST(AnimAnimator, ADestroyedTrackObjectIsLetGoAndNeverWrittenAgain) {
+    DoorScene d;
+    d.anim->set_integer("aksi", 1);
+    d.t.seconds(0.5);
+    d.s->destroy(*d.daun);
+    d.t.frames(1);
+    GameObject& next = d.s->create_object("daun", d.s->find("pintu_kamar"));
+    d.t.seconds(0.6);
+    EXPECT_EQ(next.transform.local_euler_angles(), vec3(0));
+    EXPECT_EQ(d.print("state pintu_kamar"), "buka");
 }
 
 TEST(AnimController, TheBlackPanelFadesOutHoldsAndFadesBackIn) {

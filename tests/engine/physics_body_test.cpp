@@ -1,5 +1,6 @@
 // Rigid bodies: forces and impulses, drag, the kinematic switch, centre of mass, and a kinematic
 // beam turned by a script carrying a dynamic ball.
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "tests/engine/physics_fixture.h"
 
@@ -113,6 +114,32 @@ TEST_F(Body, TheCentreOfMassDefaultsToTheCollidersMiddleAndCanBeSet) {
     EXPECT_NEAR(glm::length(rb.angular_velocity()), 0, 1e-4f);
     rb.add_force_at_position(vec3(0, 0, 10), rb.world_center_of_mass() + vec3(1, 0, 0), ForceMode::impulse);
     EXPECT_GT(std::abs(rb.angular_velocity().y), 1);
+}
+
+TEST_F(Body, BodiesAtRestAreSeenWhereTheyGoWhenTheyOrTheirParentsAreMoved) {
+    // A door leaf under its frame, and a box lying still on the floor: left alone for a while, then
+    // the frame and the box are put elsewhere by a script.
+    load(R"([
+        {"name": "floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
+        {"name": "pintu", "position": [0, 1, 5]},
+        {"name": "leaf", "parent": "pintu", "components": [{"type": "BoxCollider"}, {"type": "Rigidbody", "is_kinematic": true}]},
+        {"name": "kotak", "position": [3, 0.5, 5], "components": [{"type": "BoxCollider"}, {"type": "Rigidbody"}]}
+    ])");
+    PhysicsWorld& world = scene().service<PhysicsWorld>();
+    auto seen_from = [&](vec3 origin) {
+        RaycastHit hit;
+        return world.raycast(origin, vec3(0, 0, 1), hit, 20) ? hit.game_object->name : "-";
+    };
+    seconds(2);
+    EXPECT_EQ(seen_from(vec3(0, 1, 0)), "leaf");
+    EXPECT_EQ(seen_from(vec3(3, 0.5f, 0)), "kotak");
+    object("pintu").transform.local_position = vec3(-3, 1, 5);
+    object("kotak").transform.set_position(vec3(6, 0.5f, 5));
+    frames(1);
+    EXPECT_EQ(seen_from(vec3(0, 1, 0)), "-");
+    EXPECT_EQ(seen_from(vec3(-3, 1, 0)), "leaf");
+    EXPECT_EQ(seen_from(vec3(3, 0.5f, 0)), "-");
+    EXPECT_EQ(seen_from(vec3(6, 0.5f, 0)), "kotak");
 }
 
 TEST_F(Body, ABallOnABeamTurnedByAScriptRollsOffTheLowEnd) {
