@@ -39,9 +39,32 @@ ShapeKind kind_of(const Collider& c) {
 // Everything a shape is built from; a change means a rebuild.
 using ShapeKey = std::array<float, 10>;
 
+// Whether N bytes are the same bit for bit, read a word at a time: no call, no branch per value.
+template <std::size_t N>
+inline bool same_bytes(const void* a, const void* b) {
+    static_assert(N % 4 == 0);
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    std::uint64_t diff = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= N; i += 8) {
+        std::uint64_t u, v;
+        std::memcpy(&u, x + i, 8);
+        std::memcpy(&v, y + i, 8);
+        diff |= u ^ v;
+    }
+    if (i < N) {
+        std::uint32_t u, v;
+        std::memcpy(&u, x + i, 4);
+        std::memcpy(&v, y + i, 4);
+        diff |= u ^ v;
+    }
+    return diff == 0;
+}
+
 // The same comparison as ==, made without a branch per value.
 bool same_key(const ShapeKey& a, const ShapeKey& b) {
-    if (std::memcmp(a.data(), b.data(), sizeof(ShapeKey)) == 0) return true;  // nearly always, and quick
+    if (same_bytes<sizeof(ShapeKey)>(a.data(), b.data())) return true;  // nearly always, and quick
     bool same = true;
     for (std::size_t i = 0; i < a.size(); ++i) same &= a[i] == b[i];
     return same;
@@ -116,7 +139,6 @@ struct ColliderEntry {
     int child_index = -1;                       // its place in its body's compound shape
     bool in_world = false;
     bool has_pose = false;
-    bool box_settled = false;  // its box in the broadphase is the one Bullet works out for its pose
     // Whether a component of its object, or of its body's, hears trigger events; and whether its side
     // of a pair in Bullet (its own object, or its body's compound) has a component that does, now and
     // at the last step. A new entry counts as heard at the last step: its first contacts are news.
@@ -156,10 +178,10 @@ void put_level(const Transform& t, float* out) {
     std::memcpy(out + 7, &t.local_scale, sizeof(vec3));
 }
 
-bool level_is(const Transform& t, const float* stored) {
-    return std::memcmp(&t.local_position, stored, sizeof(vec3)) == 0 &&
-           std::memcmp(&t.local_rotation, stored + 3, sizeof(quat)) == 0 &&
-           std::memcmp(&t.local_scale, stored + 7, sizeof(vec3)) == 0;
+inline bool level_is(const Transform& t, const float* stored) {
+    return same_bytes<sizeof(vec3)>(&t.local_position, stored) &
+           same_bytes<sizeof(quat)>(&t.local_rotation, stored + 3) &
+           same_bytes<sizeof(vec3)>(&t.local_scale, stored + 7);
 }
 
 void gather_pose_inputs(const Collider& c, ShapeKind kind, std::vector<float>& out) {
@@ -179,18 +201,18 @@ void gather_pose_inputs(const Collider& c, ShapeKind kind, std::vector<float>& o
 
 // Whether the inputs are still the ones stored, bit for bit, read in place (static colliders nearly
 // always are). Every comparison has a fixed size, so none of them is a call.
-bool pose_inputs_are(const Collider& c, ShapeKind kind, const std::vector<float>& stored) {
+inline bool pose_inputs_are(const Collider& c, ShapeKind kind, const std::vector<float>& stored) {
     const float* at = stored.data();
     const float* const end = at + stored.size();
     float group[head_size];
     if (std::size_t(end - at) < head_size) return false;
     put_head(c, kind, group);
-    if (std::memcmp(group, at, sizeof(float) * head_size) != 0) return false;
+    if (!same_bytes<sizeof(float) * head_size>(group, at)) return false;
     at += head_size;
     if (kind == ShapeKind::capsule) {
         if (std::size_t(end - at) < axis_size) return false;
         put_axis(c, group);
-        if (std::memcmp(group, at, sizeof(float) * axis_size) != 0) return false;
+        if (!same_bytes<sizeof(float) * axis_size>(group, at)) return false;
         at += axis_size;
     }
     for (const GameObject* o = &c.game_object(); o; o = o->parent()) {
@@ -319,10 +341,13 @@ class StepWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-    static bool settled(const btCollisionObject& o) {
-        return o.isStaticObject() && o.getUserIndex() == 0 && o.getUserPointer() &&
-               static_cast<const ColliderEntry*>(o.getUserPointer())->box_settled;
+    // A collider's own object whose box in the broadphase is the one Bullet works out for its pose
+    // carries this mark on the object itself, so the step reads nothing else to know it.
+    static constexpr int box_settled = 1;
+    static void settle(btCollisionObject& o) {
+        if (o.getUserIndex() == 0 && o.getUserPointer()) o.setUserIndex2(box_settled);
     }
+    static bool settled(const btCollisionObject& o) { return o.getUserIndex2() == box_settled && o.isStaticObject(); }
 
     void updateAabbs() override {
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
@@ -330,8 +355,7 @@ public:
             if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
             if (settled(*o) && mark_seen(*o)) continue;
             updateSingleAabb(o);
-            if (o->isStaticObject() && o->getUserIndex() == 0 && o->getUserPointer())
-                static_cast<ColliderEntry*>(o->getUserPointer())->box_settled = true;
+            if (o->isStaticObject()) settle(*o);
         }
     }
 
@@ -540,8 +564,7 @@ struct PhysicsWorld::Impl {
         if (moved) log_box_of(o);
         o.setWorldTransform(pose);
         world.updateSingleAabb(&o);
-        if (o.getUserIndex() == 0 && o.getUserPointer())
-            static_cast<ColliderEntry*>(o.getUserPointer())->box_settled = true;
+        StepWorld::settle(o);
         if (moved) log_box_of(o);
     }
 
@@ -671,7 +694,7 @@ struct PhysicsWorld::Impl {
         place_object(e);
         const int mask = group == group_static ? (group_body | group_character) : group_all;
         world.addCollisionObject(e.object.get(), group, mask);
-        e.box_settled = false;  // Bullet's first box has no contact margin: its first step works it out
+        e.object->setUserIndex2(0);  // Bullet's first box has no contact margin: its first step works it out
         log_box_of(*e.object);
         e.in_world = true;
     }
@@ -884,7 +907,15 @@ struct PhysicsWorld::Impl {
     }
 
     void sync_shapes() {
-        for (ColliderEntry* e : in_order) {
+        const std::size_t n = in_order.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            // The entries and what they point at lie all over the heap: ask for the next ones early.
+            if (i + 2 < n) __builtin_prefetch(in_order[i + 2]);
+            if (i + 1 < n) {
+                __builtin_prefetch(in_order[i + 1]->collider);
+                __builtin_prefetch(in_order[i + 1]->pose_inputs.data());
+            }
+            ColliderEntry* e = in_order[i];
             e->inputs_changed = !e->has_inputs || !pose_inputs_are(*e->collider, e->kind, e->pose_inputs);
             if (e->inputs_changed) take_inputs(*e);
             const ShapeKey key = current_key(*e);
