@@ -179,8 +179,8 @@ void put_level(const Transform& t, float* out) {
 }
 
 inline bool level_is(const Transform& t, const float* stored) {
-    return same_bytes<sizeof(vec3)>(&t.local_position, stored) &
-           same_bytes<sizeof(quat)>(&t.local_rotation, stored + 3) &
+    return same_bytes<sizeof(vec3)>(&t.local_position, stored) &&
+           same_bytes<sizeof(quat)>(&t.local_rotation, stored + 3) &&
            same_bytes<sizeof(vec3)>(&t.local_scale, stored + 7);
 }
 
