@@ -109,11 +109,17 @@ void AudioSource::sync_at(float gain) {
 
 void AudioSystem::after_late_update() {
     // The player's volumes are read from the store once a frame for all sources rather than once
-    // per source: nothing a source does here writes the store.
-    const UserSettings settings = engine().settings();
-    const float music_gain = settings.gain(true), effects_gain = settings.gain(false);
+    // per source (nothing a source does here writes the store), and only when one is sounding.
+    bool volumes_read = false;
+    float music_gain = 1, effects_gain = 1;
     for (std::size_t i = 0; i < sources_.size(); ++i) {
         AudioSource& s = *sources_[i];
+        if (s.has_voice() && !volumes_read) {
+            volumes_read = true;
+            const UserSettings settings = engine().settings();
+            music_gain = settings.gain(true);
+            effects_gain = settings.gain(false);
+        }
         s.sync_at(s.music ? music_gain : effects_gain);
     }
     audio_backend().update(engine().clock().unscaled_delta_time);

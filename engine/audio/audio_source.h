@@ -43,8 +43,10 @@ public:
 
     // Pushes changed settings to the voices and drops finished one-shots (once a frame).
     void sync();
-    // The same with the player's volumes already read: `gain` is what mix_gain() would say.
+    // The same with the player's volumes already read: `gain` is what mix_gain() would say (a
+    // source without a voice has nothing it applies to).
     void sync_at(float gain);
+    bool has_voice() const { return voice_ != 0; }
 
 private:
     VoiceId ensure_voice();
