@@ -19,13 +19,15 @@
 // that allocate at all (a story event's frame: a line, a button, a state first played),
 // runner_allocs_per_frame what the walkthrough
 // runner itself allocates between two such frames (reading its lines, testing its conditions: not
-// the game's), speed_x game seconds per wall second. Drawn, fps is over the first 20 s of each
-// scene's walkthrough (its camera path); the rest of the walkthrough plays undrawn.
-// VIDIRU_BENCH_FRAMES=N draws N frames instead, from frame VIDIRU_BENCH_FROM on (default 0): a few,
-// to count instructions under callgrind with LP_NUM_THREADS=0 (the frames are the same every run).
-// VIDIRU_BENCH_STACKS=N names the N commonest stacks per scene with --trace-allocations (default 16).
-// VIDIRU_BENCH_WALKTHROUGHS=DIR plays DIR/SCENE.txt instead of each scene's walkthrough: one of the
-// other runs of a chapter in tests/scripts (its first line's device and scene are the caller's to match).
+// the game's), speed_x game seconds per wall second of the walkthrough's own frames (the frame that
+// loads the next scene is left out: a scene's load has its own figure, load_ms, and its own row;
+// next_load_ms is that frame's wall time, and speed_x_with_next_load the speed with it). Drawn, fps is over the first
+// 20 s of each scene's walkthrough (its camera path); the rest of the walkthrough plays undrawn. VIDIRU_BENCH_FRAMES=N
+// draws N frames instead, from frame VIDIRU_BENCH_FROM on (default 0): a few, to count instructions under callgrind
+// with LP_NUM_THREADS=0 (the frames are the same every run). VIDIRU_BENCH_STACKS=N names the N commonest stacks per
+// scene with --trace-allocations (default 16). VIDIRU_BENCH_WALKTHROUGHS=DIR plays DIR/SCENE.txt instead of each
+// scene's walkthrough: one of the other runs of a chapter in tests/scripts (its first line's device and scene are the
+// caller's to match).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -166,6 +168,8 @@ struct Figures {
            fps = 0;
     double allocating_frames = 0;  // the share of steady frames that allocate at all
     long frames = 0;
+    long loading_frames = 0;  // frames that loaded another scene
+    double loading_s = 0;     // their wall time
 };
 
 Figures figures_of(const std::vector<FrameRecord>& frames) {
@@ -175,6 +179,10 @@ Figures figures_of(const std::vector<FrameRecord>& frames) {
     std::vector<bool> steady_frame(frames.size(), true);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         f.wall_s += frames[i].seconds;
+        if (frames[i].changed_scene) {
+            ++f.loading_frames;
+            f.loading_s += frames[i].seconds;
+        }
         if (frames[i].changed_scene || i == 0)
             for (std::size_t j = i; j < std::min(frames.size(), i + 61); ++j) steady_frame[j] = false;
     }
@@ -264,7 +272,10 @@ void BM_Scene(benchmark::State& state, const std::string& scene) {
         if (runner_trace)
             runner_trace->print(("the walkthrough runner between the frames of " + scene).c_str(), stacks_printed);
         state.counters["frames"] = double(f.frames);
-        state.counters["speed_x"] = f.wall_s > 0 ? double(f.frames) / 60.0 / f.wall_s : 0;
+        const double own_s = f.wall_s - f.loading_s;
+        state.counters["speed_x"] = own_s > 0 ? double(f.frames - f.loading_frames) / 60.0 / own_s : 0;
+        state.counters["speed_x_with_next_load"] = f.wall_s > 0 ? double(f.frames) / 60.0 / f.wall_s : 0;
+        state.counters["next_load_ms"] = 1000.0 * f.loading_s;
         if (drawing) state.counters["fps"] = f.fps;
         // 1: played by its walkthrough to the end; 0: idle (no walkthrough yet); -1: the walkthrough failed.
         state.counters["walked"] = in ? (walked ? 1 : -1) : 0;
